@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tablora needs. Usage: install-deps.sh [test|game]
+#   test: what the headless build and the test suite need
+#   game: that plus the desktop program's libraries and fonts
+set -euo pipefail
+what=${1:-test}
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
+  default-jdk-headless python3
+)
+if [ "$what" = game ]; then
+  packages+=(
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    fonts-dejavu-core fonts-noto-core fonts-noto-cjk xdg-utils
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
