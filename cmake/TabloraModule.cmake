@@ -1,17 +1,28 @@
-# tablora_module(NAME DEPS...): a static library from every .cpp under the
-# calling folder, with the source root on its include path.
+# tablora_module(NAME [DIR dir] DEPS...): a static library from every .cpp
+# under DIR (default: the calling folder), with the source root on its
+# include path.
 function(tablora_module name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
+  else() # headers only so far
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_UNPARSED_ARGUMENTS})
+  endif()
 endfunction()
 
-# tablora_tests(NAME DEPS...): one GoogleTest binary from every .cpp under the
+# tablora_tests(NAME DEPS...): one GoogleTest binary from every .cpp in the
 # calling test folder, registered with ctest.
 function(tablora_tests name)
   find_package(GTest REQUIRED)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
