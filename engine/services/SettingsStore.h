@@ -1,0 +1,57 @@
+#pragma once
+// One connection to a settings database: string keys with 32-bit integer
+// values (bools are stored as 0/1). Every write is committed before it
+// returns. A file store runs in WAL mode with synchronous=FULL, so a write
+// that returned survives the process being killed or the power failing, and
+// waits up to a busy time-out for other connections (other processes) that
+// hold the lock. Keys are always bound as parameters.
+
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SettingsStore {
+public:
+    SettingsStore() = default;
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens (creating if needed) the database file at path. A file that is
+    // not a readable, intact database is renamed to path + ".corrupt-<time>"
+    // (with its -wal file) and a fresh one is started, with one log line.
+    // Returns false, leaving the store closed, when no database can be
+    // opened there (missing or unwritable folder).
+    bool openFile(const std::string& path);
+    // A private in-memory database; always succeeds.
+    bool openInMemory();
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    bool isInMemory() const { return m_inMemory; }
+    const std::string& getPath() const { return m_path; }
+
+    // The stored value, or nothing when the key is missing or the store
+    // cannot be read (the latter is logged).
+    std::optional<int> read(const std::string& key);
+    // True only when the value has been committed.
+    bool write(const std::string& key, int value);
+
+    static constexpr int kBusyTimeoutMs = 5000;
+
+private:
+    bool openConnection(const std::string& path);
+    bool prepare();
+    void moveAside(const std::string& path);
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_select = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    std::string m_path;
+    bool m_inMemory = false;
+};
+
+} // namespace engine
