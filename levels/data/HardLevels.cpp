@@ -1,0 +1,3 @@
+#include "levels/HardLevels.h"
+
+const int HardLevels::anHardLevel[220] = {};

@@ -1,0 +1,3 @@
+#include "levels/MatchData.h"
+
+const int MatchData::Predefined[220][105] = {};
