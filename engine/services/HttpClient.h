@@ -58,6 +58,7 @@ private:
     void run();
     HttpResponse perform(void* curl, const Request& request);
 
+    void* m_multi = nullptr; // the worker's CURLM; woken by shutdown()
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Request> m_queue;

@@ -13,7 +13,7 @@ public:
     Image(int width, int height, std::vector<uint8_t> rgba);
 
     // PNG, JPEG (and the other formats stb_image reads); nothing when the
-    // bytes are not a picture, are truncated or claim absurd dimensions.
+    // bytes are not a picture, are truncated or claim a size past the limits below.
     static std::optional<Image> decode(const std::vector<uint8_t>& bytes);
     // Decodes the file found through FileUtils; nothing when missing or broken.
     static std::optional<Image> load(const std::string& name);
@@ -26,7 +26,9 @@ public:
     // width × height × 4 bytes.
     const std::vector<uint8_t>& getPixels() const { return m_pixels; }
 
+    // Larger pictures are refused by decode.
     static constexpr int kMaxDimension = 16384;
+    static constexpr long kMaxPixels = 4096L * 4096L;
 
 private:
     int m_width;

@@ -43,9 +43,10 @@ public:
     static constexpr int kBusyTimeoutMs = 5000;
 
 private:
-    bool openConnection(const std::string& path);
+    // An SQLite result code; the store is closed unless it is SQLITE_OK.
+    int openConnection(const std::string& path);
     bool prepare();
-    void moveAside(const std::string& path);
+    void moveAside(const std::string& path, int reason);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_select = nullptr;

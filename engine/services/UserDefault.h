@@ -20,8 +20,10 @@ public:
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
-    // Both return true only when the value is durably stored (in-memory
-    // stores count as stored); a failure is logged.
+    // Both return true only when the value is stored: committed to the
+    // file, or kept by a store made with useInMemoryStore(). False (and
+    // logged) when the write failed or the store is a fallback in memory.
+    // Game thread only, like every call here.
     bool setBoolForKey(const std::string& key, bool value);
     bool setIntegerForKey(const std::string& key, int value);
 
@@ -36,6 +38,7 @@ public:
 private:
     UserDefault() = default;
     SettingsStore m_store;
+    bool m_fallback = false; // in memory because the file store failed
 };
 
 } // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/services/SettingsStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/Clock.h"
+
+#include <cstdio>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+bool fileExists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The single text a pragma answers, empty when it fails.
+std::string pragmaText(sqlite3* db, const char* sql, int* rc) {
+    sqlite3_stmt* statement = nullptr;
+    std::string text;
+    *rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (*rc == SQLITE_OK) {
+        *rc = sqlite3_step(statement);
+        if (*rc == SQLITE_ROW) {
+            const unsigned char* value = sqlite3_column_text(statement, 0);
+            if (value) text = reinterpret_cast<const char*>(value);
+            *rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return text;
+}
+
+bool isTransient(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+
+} // namespace
+
+SettingsStore::~SettingsStore() { close(); }
+
+void SettingsStore::close() {
+    sqlite3_finalize(m_select);
+    sqlite3_finalize(m_upsert);
+    sqlite3_close(m_db);
+    m_select = m_upsert = nullptr;
+    m_db = nullptr;
+    m_path.clear();
+    m_inMemory = false;
+}
+
+bool SettingsStore::openInMemory() {
+    close();
+    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK ||
+        sqlite3_exec(m_db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !prepare()) {
+        log("settings store: cannot open an in-memory database");
+        close();
+        return false;
+    }
+    m_inMemory = true;
+    return true;
+}
+
+bool SettingsStore::openFile(const std::string& path) {
+    close();
+    int rc = openConnection(path);
+    if (rc != SQLITE_OK && !isTransient(rc) && fileExists(path)) {
+        moveAside(path, rc);
+        rc = openConnection(path);
+    }
+    if (rc != SQLITE_OK) {
+        log("settings store: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+int SettingsStore::openConnection(const std::string& path) {
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        if (sqlite3_db_readonly(m_db, "main") == 1) rc = SQLITE_READONLY;
+    }
+    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA journal_mode=WAL", &rc) != "wal" && rc == SQLITE_OK)
+        rc = SQLITE_CANTOPEN;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA quick_check", &rc) != "ok" && rc == SQLITE_OK)
+        rc = SQLITE_CORRUPT;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !prepare()) rc = SQLITE_ERROR; // a foreign database with another schema
+    if (rc != SQLITE_OK) close();
+    return rc;
+}
+
+bool SettingsStore::prepare() {
+    return sqlite3_prepare_v2(m_db, "SELECT value FROM settings WHERE key = ?1", -1, &m_select, nullptr) ==
+               SQLITE_OK &&
+           sqlite3_prepare_v2(m_db,
+                              "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                              -1, &m_upsert, nullptr) == SQLITE_OK;
+}
+
+void SettingsStore::moveAside(const std::string& path, int reason) {
+    const std::string aside = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        log("settings store: %s is unusable (%s) and cannot be moved aside", path.c_str(), sqlite3_errstr(reason));
+        return;
+    }
+    std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
+    ::unlink((path + "-shm").c_str());
+    log("settings store: %s is unusable (%s); kept as %s, starting fresh", path.c_str(), sqlite3_errstr(reason),
+        aside.c_str());
+}
+
+std::optional<int> SettingsStore::read(const std::string& key) {
+    if (!m_db) return std::nullopt;
+    sqlite3_bind_text(m_select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(m_select);
+    std::optional<int> value;
+    if (rc == SQLITE_ROW)
+        value = sqlite3_column_int(m_select, 0);
+    else if (rc != SQLITE_DONE)
+        log("settings store: cannot read %s: %s", key.c_str(), sqlite3_errmsg(m_db));
+    sqlite3_reset(m_select);
+    sqlite3_clear_bindings(m_select);
+    return value;
+}
+
+bool SettingsStore::write(const std::string& key, int value) {
+    if (!m_db) return false;
+    sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(m_upsert, 2, value);
+    const int rc = sqlite3_step(m_upsert);
+    if (rc != SQLITE_DONE) log("settings store: cannot store %s: %s", key.c_str(), sqlite3_errmsg(m_db));
+    sqlite3_reset(m_upsert);
+    sqlite3_clear_bindings(m_upsert);
+    return rc == SQLITE_DONE;
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/services/UserDefault.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/FileUtils.h"
+
+namespace engine {
+
+UserDefault* UserDefault::getInstance() {
+    static UserDefault instance;
+    return &instance;
+}
+
+SettingsStore& UserDefault::getStore() {
+    if (!m_store.isOpen()) openStore(FileUtils::getInstance()->getWritablePath());
+    return m_store;
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    const std::optional<int> value = getStore().read(key);
+    return value ? *value != 0 : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    return getStore().read(key).value_or(defaultValue);
+}
+
+bool UserDefault::setBoolForKey(const std::string& key, bool value) { return setIntegerForKey(key, value ? 1 : 0); }
+
+bool UserDefault::setIntegerForKey(const std::string& key, int value) {
+    return getStore().write(key, value) && !m_fallback;
+}
+
+void UserDefault::useInMemoryStore() {
+    UserDefault* self = getInstance();
+    self->m_store.openInMemory();
+    self->m_fallback = false;
+}
+
+bool UserDefault::openStore(const std::string& folder) {
+    UserDefault* self = getInstance();
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += kFileName;
+    FileUtils::getInstance()->createDirectory(folder);
+    self->m_fallback = !self->m_store.openFile(path);
+    if (self->m_fallback) {
+        log("settings store: keeping settings in memory only; they will not survive this run");
+        self->m_store.openInMemory();
+    }
+    return !self->m_fallback;
+}
+
+} // namespace engine
