@@ -1,0 +1,28 @@
+#include "engine/actions/ScaleBy.h"
+
+#include "engine/actions/Interpolation.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+bool ScaleBy::init(float duration, float fx, float fy, float fz) {
+    setDuration(duration);
+    m_factor = {fx, fy, fz};
+    return true;
+}
+
+void ScaleBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    m_start = {target->getScaleX(), target->getScaleY(), target->getScaleZ()};
+    m_end = {m_start.x * m_factor.x, m_start.y * m_factor.y, m_start.z * m_factor.z};
+}
+
+void ScaleBy::update(double t) {
+    const Vec3 s = interpolation::lerp(m_start, m_end, t);
+    m_target->setScale(s.x, s.y);
+    m_target->setScaleZ(s.z);
+}
+
+RefPtr<Action> ScaleBy::clone() const { return create(getDuration(), m_factor.x, m_factor.y, m_factor.z); }
+
+} // namespace engine
