@@ -20,7 +20,11 @@ int StageData::positionCount(int level)
 {
     if (level < 1 || level > kLevelCount)
         return 0;
-    const auto& rows = LevelData[level - 1];
+    return positionCount(LevelData[level - 1]);
+}
+
+int StageData::positionCount(const int (&rows)[kRowCount][kRowInts])
+{
     int count = 0;
     while (count + 1 < kRowCount && rows[count + 1][kKind] != 0)
         ++count;

@@ -31,4 +31,5 @@ struct StageData {
     static float levelCardScale(int level);
     // Number of position rows before the end marker (0 for a level out of range).
     static int positionCount(int level);
+    static int positionCount(const int (&rows)[kRowCount][kRowInts]);
 };
