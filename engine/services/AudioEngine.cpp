@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+// 0..1; NaN and other junk become 0.
+float clampVolume(float volume) { return volume >= 0 ? std::min(volume, 1.0f) : 0.0f; }
+} // namespace
+
 AudioEngine* AudioEngine::getInstance() {
     static AudioEngine instance;
     return &instance;
@@ -28,7 +33,7 @@ void AudioEngine::stopBackgroundMusic() { m_backend->stopMusic(); }
 bool AudioEngine::isBackgroundMusicPlaying() const { return m_backend->isMusicPlaying(); }
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
-    m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    m_musicVolume = clampVolume(volume);
     m_backend->setMusicVolume(m_musicVolume);
 }
 
@@ -39,7 +44,7 @@ void AudioEngine::preloadEffect(const std::string& path) { m_backend->preloadEff
 void AudioEngine::stopAllEffects() { m_backend->stopAllEffects(); }
 
 void AudioEngine::setEffectsVolume(float volume) {
-    m_effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    m_effectsVolume = clampVolume(volume);
     m_backend->setEffectsVolume(m_effectsVolume);
 }
 

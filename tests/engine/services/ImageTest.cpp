@@ -1,0 +1,78 @@
+#include "engine/services/Image.h"
+
+#include "engine/services/FileUtils.h"
+#include "tests/engine/services/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <stb/stb_image_write.h>
+
+namespace engine {
+namespace {
+
+// A 3 × 2 picture with distinct, JPEG-friendly (flat) colours per row.
+Image sample() {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint8_t row[2][4] = {{250, 10, 10, 255}, {10, 10, 250, 128}};
+            pixels.insert(pixels.end(), row[y], row[y] + 4);
+        }
+    return Image(3, 2, pixels);
+}
+
+std::vector<uint8_t> encodeJpeg(const Image& image) {
+    std::vector<uint8_t> out;
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+            bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &out, image.getWidth(), image.getHeight(), 4, image.getPixels().data(), 100);
+    return out;
+}
+
+TEST(Image, PngRoundTripThroughAFile) {
+    TempFolder folder;
+    const std::string path = folder.path() + "shot.png";
+    ASSERT_TRUE(sample().savePng(path));
+    const std::optional<Image> loaded = Image::load(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getWidth(), 3);
+    EXPECT_EQ(loaded->getHeight(), 2);
+    EXPECT_EQ(loaded->getPixels(), sample().getPixels());
+    EXPECT_FALSE(sample().savePng(folder.path() + "missing/shot.png"));
+}
+
+TEST(Image, JpegDecodesToRgba) {
+    const std::optional<Image> image = Image::decode(encodeJpeg(sample()));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->getPixels().size(), 3u * 2u * 4u);
+    const auto& p = image->getPixels();
+    EXPECT_GT(p[0], 200); // top row red
+    EXPECT_LT(p[2], 60);
+    EXPECT_GT(p[3 * 4 + 2], 200); // bottom row blue
+    EXPECT_EQ(p[3 * 4 + 3], 255); // JPEG has no alpha: opaque
+}
+
+TEST(Image, BrokenPicturesDecodeToNothing) {
+    TempFolder folder;
+    ASSERT_TRUE(sample().savePng(folder.path() + "ok.png"));
+    const std::vector<uint8_t> png = FileUtils::getInstance()->getDataFromFile(folder.path() + "ok.png");
+    std::vector<uint8_t> huge = png; // IHDR claims 65535 × 65535 pixels
+    for (size_t i : {16u, 17u, 20u, 21u}) huge[i] = 0;
+    for (size_t i : {18u, 19u, 22u, 23u}) huge[i] = 0xff;
+
+    const std::vector<std::vector<uint8_t>> cases = {
+        {},
+        std::vector<uint8_t>(1000, 0xab),
+        std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2),
+        std::vector<uint8_t>(png.begin(), png.begin() + 8), // signature only
+        huge,
+    };
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(Image::decode(cases[i])) << "case " << i;
+    EXPECT_FALSE(Image::load(folder.path() + "nothing.png"));
+}
+
+} // namespace
+} // namespace engine
