@@ -62,9 +62,9 @@ void notifyItemBought(int product);
 void reportItemBought(int product);
 // The pending product number, -1 when none.
 int getBoughtItemParm();
-// Marks the pending purchase applied: the slot and "game_bought_item" go
-// back to -1. A purchase reported from another thread after the value was
-// last read by getBoughtItemParm() stays pending instead of being lost.
+// Marks the purchase last read by getBoughtItemParm() applied: the slot and
+// "game_bought_item" go back to -1. A purchase reported after that read
+// (from another thread) stays pending instead of being lost.
 void resetBoughtItemParam();
 
 // --- the game's own big promotion panel --------------------------------------

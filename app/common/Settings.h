@@ -20,7 +20,8 @@ bool getDefaultBool(const char* key);
 bool getDefaultBool(const char* key, int defaultValue);
 void setDefaultBool(const char* key, bool value);
 
-// A key built from a registry pattern: settingKey("lv%dsn", 3) == "lv3sn".
+// A key built from a registry pattern, its first "%d" replaced by the
+// number: settingKey("lv%dsn", 3) == "lv3sn".
 std::string settingKey(const char* pattern, int number);
 
 // Coins in the piggy bank ("biggyBankGoldNum"), star chest progress
