@@ -24,6 +24,7 @@ void Director::applyPendingScene() {
     if (!m_hasPending) return;
     m_hasPending = false;
     RefPtr<Scene> next = std::move(m_pending);
+    if (next == m_running) return; // already running: nothing to switch or release
     RefPtr<Scene> old = std::move(m_running);
     if (old) {
         old->onExit();

@@ -9,7 +9,8 @@
 // next one, so a scene may replace itself from its own handlers. With a fade
 // the new scene runs at once under a black veil that fades out and then in
 // over the fade time; the old one is drawn for the first half and released
-// when the fade ends. Touches are ignored while a fade runs.
+// when the fade ends. Touches are ignored while a fade runs. Replacing the
+// running scene with itself changes nothing.
 
 #include "engine/core/DrawList.h"
 #include "engine/core/EventDispatcher.h"
