@@ -32,8 +32,10 @@ public:
     // --- hierarchy -------------------------------------------------------
     // Adds a child; a child that already has a parent is detached from it
     // first (re-parenting). Entering follows if this node is running.
+    // Every overload goes through addChild(child, localZOrder), which a
+    // container (a scroll view) overrides to hold its children elsewhere.
     void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
     // Detaches a child. With cleanup its actions and schedules are dropped.
@@ -47,8 +49,9 @@ public:
     Node* getParent() const { return m_parent; }
     const std::vector<RefPtr<Node>>& getChildren() const { return m_children; }
     size_t getChildrenCount() const { return m_children.size(); }
-    // Direct child with this name or tag; null when none.
-    Node* getChildByName(std::string_view name) const;
+    // Direct child with this name or tag; null when none. A container that
+    // holds its children elsewhere looks there.
+    virtual Node* getChildByName(std::string_view name) const;
     Node* getChildByTag(int tag) const;
     // Depth-first search of the whole subtree (this node included).
     Node* findDescendant(std::string_view name);

@@ -41,6 +41,7 @@ public:
     virtual void drawText(const std::string& utf8, const TextStyle& style, const Mat4& world, Size size,
                           Color4B tint) = 0;
     // A 3D card-model mesh: a textured quad at its depth (z of the transform).
+    // An empty texture asks for a quad filled with the tint.
     virtual void drawMesh(const std::string& texture, const Mat4& world, Size size, Color4B tint) = 0;
 
     // Clipping: content drawn between beginClip and endClip shows only inside

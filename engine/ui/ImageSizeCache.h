@@ -1,0 +1,26 @@
+#pragma once
+// Pixel sizes of picture files, read once per file through Image::load and
+// kept for the process. Sprites and widgets take their natural size here.
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class ImageSizeCache {
+public:
+    static ImageSizeCache* getInstance();
+
+    // Width × height in pixels; 0 × 0 (and one log line per file) when the
+    // file is missing or is not a picture.
+    Size getSize(const std::string& file);
+    // Forgets every size (tests that change pictures).
+    void clear() { m_sizes.clear(); }
+
+private:
+    std::unordered_map<std::string, Size> m_sizes;
+};
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// A stand-in for a skeletal animation: it keeps the animation state of its
+// tracks exactly (what plays, what is queued, how far it is) and draws
+// nothing.
+//
+// setAnimation replaces what a track plays and drops its queue. addAnimation
+// queues an animation after the track's last entry: it starts `delay`
+// seconds after that entry's start, or, with delay <= 0, when that entry's
+// first run ends plus delay; on an empty track it starts after `delay`
+// seconds. Time advances each frame by dt × time scale. A non-looping
+// animation that has played its duration holds its last pose and stays
+// the track's current entry until something replaces it; a looping one runs
+// until replaced. The complete
+// listener hears every end of a run (each loop of a looping animation) and
+// the start listener every start, in frame order. Unknown animation names
+// are refused with a log line.
+
+#include "engine/core/Node.h"
+#include "engine/ui/SkeletonData.h"
+#include "engine/ui/TrackEntry.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SkeletonAnimation : public Node {
+public:
+    using Listener = std::function<void(TrackEntry* entry)>;
+
+    // Null data: a node that knows no animations.
+    static RefPtr<SkeletonAnimation> createWithData(SkeletonData* data) {
+        return makeRef<SkeletonAnimation>(data);
+    }
+    // Loads the data itself; a missing file gives a node that knows no
+    // animations (and a log line).
+    static RefPtr<SkeletonAnimation> createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile);
+    bool init(SkeletonData* data);
+
+    // Null when the name is unknown (the track is left as it is).
+    TrackEntry* setAnimation(int track, const std::string& name, bool loop);
+    TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
+    // What the track plays now; null when it is empty or only waiting.
+    TrackEntry* getCurrent(int track = 0) const;
+    // "" when the track plays nothing.
+    std::string getCurrentAnimationName(int track = 0) const;
+    // Entries waiting on the track.
+    size_t getQueuedCount(int track = 0) const;
+    void clearTrack(int track = 0);
+    void clearTracks();
+    // The stand-in has no pose; kept so callers can reset it on every backend.
+    void setToSetupPose() {}
+
+    void setTimeScale(float scale) { m_timeScale = scale; }
+    float getTimeScale() const { return m_timeScale; }
+    void setFlippedX(bool on) { m_flipX = on; }
+    bool isFlippedX() const { return m_flipX; }
+
+    void setCompleteListener(Listener listener) { m_onComplete = std::move(listener); }
+    void setStartListener(Listener listener) { m_onStart = std::move(listener); }
+
+    SkeletonData* getSkeletonData() const { return m_data.get(); }
+
+    void update(float dt) override;
+
+private:
+    struct Track {
+        std::unique_ptr<TrackEntry> current;
+        std::deque<std::unique_ptr<TrackEntry>> queue;
+        bool started = false; // the current entry's start was announced
+    };
+    Track& track(int index);
+    std::unique_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop, float delay) const;
+    void advance(int index, float dt);
+
+    RefPtr<SkeletonData> m_data;
+    std::vector<Track> m_tracks;
+    float m_timeScale = 1;
+    bool m_flipX = false;
+    Listener m_onComplete, m_onStart;
+};
+
+} // namespace engine
