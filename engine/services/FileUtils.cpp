@@ -173,11 +173,11 @@ bool FileUtils::writeBytes(const char* data, size_t size, const std::string& ful
 
 std::string FileUtils::getWritablePath() {
     if (m_writablePath.empty()) m_writablePath = defaultWritablePath();
-    createDirectory(m_writablePath);
+    if (!createDirectory(m_writablePath)) log("FileUtils: cannot create the folder %s", m_writablePath.c_str());
     return m_writablePath;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { m_writablePath = path.empty() ? path : withSlash(path); }
+void FileUtils::setWritablePath(const std::string& path) { m_writablePath = withSlash(path); }
 
 bool FileUtils::createDirectory(const std::string& path) {
     std::error_code error;

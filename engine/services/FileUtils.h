@@ -42,6 +42,7 @@ public:
     // use: set explicitly, else $XDG_DATA_HOME/tablora/, else
     // ~/.local/share/tablora/.
     std::string getWritablePath();
+    // An empty path restores the default.
     void setWritablePath(const std::string& path);
 
     // Creates the folder and its parents; true when it exists afterwards.

@@ -24,7 +24,9 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     return getStore().read(key).value_or(defaultValue);
 }
 
-bool UserDefault::setBoolForKey(const std::string& key, bool value) { return setIntegerForKey(key, value ? 1 : 0); }
+bool UserDefault::setBoolForKey(const std::string& key, bool value) {
+    return setIntegerForKey(key, value ? 1 : 0);
+}
 
 bool UserDefault::setIntegerForKey(const std::string& key, int value) {
     return getStore().write(key, value) && !m_fallback;

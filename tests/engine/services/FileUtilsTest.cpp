@@ -60,7 +60,8 @@ TEST_F(FileUtilsTest, RelativeSearchPathsHangOffTheAssetsRoot) {
 
 TEST_F(FileUtilsTest, MissingFilesReadAsEmpty) {
     files->setSearchPaths({m_folder.path()});
-    for (const std::string& name : std::vector<std::string>{"nope.txt", "", m_folder.path() + "nope.txt", "sub/"}) {
+    const std::vector<std::string> names{"nope.txt", "", m_folder.path() + "nope.txt", "sub/"};
+    for (const std::string& name : names) {
         EXPECT_EQ(files->fullPathForFilename(name), "") << name;
         EXPECT_FALSE(files->isFileExist(name)) << name;
         EXPECT_EQ(files->getStringFromFile(name), "") << name;
