@@ -107,7 +107,7 @@ void DesktopHost::update(float dt) {
     std::vector<Pending> due;
     for (auto it = m_pending.begin(); it != m_pending.end();) {
         it->remaining -= dt;
-        if (it->remaining <= 0) {
+        if (it->remaining <= 1e-4f) { // frame times do not add up exactly
             due.push_back(*it);
             it = m_pending.erase(it);
         } else {

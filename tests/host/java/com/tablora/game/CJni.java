@@ -9,9 +9,9 @@ public class CJni {
         log.append(line).append('\n');
     }
 
-    // The requests since the last call, one per line.
-    public static synchronized String drain() {
-        String all = log.toString();
+    // The requests since the last call, one per line, in UTF-8.
+    public static synchronized byte[] drain() {
+        byte[] all = log.toString().getBytes(java.nio.charset.StandardCharsets.UTF_8);
         log.setLength(0);
         return all;
     }
