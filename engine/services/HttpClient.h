@@ -36,7 +36,8 @@ public:
     // game thread. The worker starts on first use (again after shutdown).
     void get(const std::string& url, const std::string& tag, Callback callback);
 
-    // Limits for requests started afterwards. Seconds may be fractional.
+    // Limits for requests started afterwards. Seconds may be fractional;
+    // zero or less restores the default.
     static void setDefaultTimeouts(double connectSeconds, double totalSeconds);
     static void setMaxBodySize(size_t bytes);
     static constexpr double kDefaultConnectSeconds = 10;
