@@ -1,12 +1,21 @@
-# tablora_module(NAME [DIR dir] DEPS...): a static library from every .cpp
-# under DIR (default: the calling folder), with the source root on its
-# include path.
+# tablora_module(NAME [DIR dir] DEPS... [EXCLUDE dirs...]): a static library
+# from every .cpp under DIR (default: the calling folder), leaving out those
+# under the EXCLUDE folders (given last), with the source root on its include
+# path.
 function(tablora_module name)
-  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    foreach(source IN LISTS sources)
+      string(FIND "${source}" "${excluded}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM sources "${source}")
+      endif()
+    endforeach()
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
