@@ -19,13 +19,16 @@ void DrawList::clear() {
 
 void DrawList::add(Node* node, const Mat4& world, uint8_t opacity, Color3B color, float globalZ) {
     if (m_groups.empty()) clear();
-    m_groups[m_current].commands.push_back({node, world, opacity, color, globalZ, -1});
+    auto& commands = m_groups[m_current].commands;
+    commands.push_back({node, world, opacity, color, globalZ, -1, static_cast<uint32_t>(commands.size())});
 }
 
 void DrawList::beginGroup(Node* owner, float globalZ) {
     if (m_groups.empty()) clear();
     int index = static_cast<int>(m_groups.size());
-    m_groups[m_current].commands.push_back({owner, Mat4::identity(), 255, Color3B::white(), globalZ, index});
+    auto& commands = m_groups[m_current].commands;
+    commands.push_back(
+        {owner, Mat4::identity(), 255, Color3B::white(), globalZ, index, static_cast<uint32_t>(commands.size())});
     m_groups.push_back({{}, m_current});
     m_current = index;
 }
@@ -40,8 +43,14 @@ void DrawList::run(Renderer& renderer) {
 
 void DrawList::runGroup(Renderer& renderer, int index) {
     auto& commands = m_groups[index].commands;
-    std::stable_sort(commands.begin(), commands.end(),
-                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    // Usually already in order (few nodes set a global z). The sequence number
+    // keeps equal global z in drawing order without stable_sort's buffer, so a
+    // frame does not allocate.
+    auto byGlobalZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
+    if (!std::is_sorted(commands.begin(), commands.end(), byGlobalZ))
+        std::sort(commands.begin(), commands.end(), [](const Command& a, const Command& b) {
+            return a.globalZ != b.globalZ ? a.globalZ < b.globalZ : a.sequence < b.sequence;
+        });
     for (const Command& c : commands) {
         if (c.group >= 0) {
             c.node->beginGroup(renderer);

@@ -37,7 +37,8 @@ private:
         uint8_t opacity;
         Color3B color;
         float globalZ;
-        int group; // index of a group this command opens, or -1
+        int group;         // index of a group this command opens, or -1
+        uint32_t sequence; // place in the group in drawing order
     };
     struct Group {
         std::vector<Command> commands;

@@ -49,13 +49,14 @@ Mat4 Mat4::rotationZ(float a) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    // Each result column is a combination of this matrix's columns: four
+    // independent rows, which the compiler turns into vector arithmetic.
     Mat4 r;
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[col * 4 + k];
-            r.m[col * 4 + row] = sum;
-        }
+    for (int col = 0; col < 4; ++col) {
+        const float b0 = o.m[col * 4], b1 = o.m[col * 4 + 1], b2 = o.m[col * 4 + 2], b3 = o.m[col * 4 + 3];
+        for (int row = 0; row < 4; ++row)
+            r.m[col * 4 + row] = m[row] * b0 + m[4 + row] * b1 + m[8 + row] * b2 + m[12 + row] * b3;
+    }
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -119,33 +120,97 @@ Node* Node::findDescendant(std::string_view name) {
 void Node::setPosition(Vec2 p) {
     m_position.x = p.x;
     m_position.y = p.y;
+    m_transformDirty = true;
 }
-void Node::setPositionZ(float z) { m_position.z = z; }
-void Node::setPosition3D(Vec3 p) { m_position = p; }
-void Node::setRotation(float degrees) { m_rotation.z = degrees; }
-void Node::setRotation3D(Vec3 degrees) { m_rotation = degrees; }
-void Node::setScale(float s) { m_scale = {s, s, s}; }
+void Node::setPositionZ(float z) {
+    m_position.z = z;
+    m_transformDirty = true;
+}
+void Node::setPosition3D(Vec3 p) {
+    m_position = p;
+    m_transformDirty = true;
+}
+void Node::setRotation(float degrees) {
+    m_rotation.z = degrees;
+    m_transformDirty = m_rotationDirty = true;
+}
+void Node::setRotation3D(Vec3 degrees) {
+    m_rotation = degrees;
+    m_transformDirty = m_rotationDirty = true;
+}
+void Node::setScale(float s) {
+    m_scale = {s, s, s};
+    m_transformDirty = true;
+}
 void Node::setScale(float sx, float sy) {
     m_scale.x = sx;
     m_scale.y = sy;
+    m_transformDirty = true;
 }
-void Node::setScaleX(float s) { m_scale.x = s; }
-void Node::setScaleY(float s) { m_scale.y = s; }
-void Node::setScaleZ(float s) { m_scale.z = s; }
-void Node::setAnchorPoint(Vec2 a) { m_anchor = a; }
-void Node::setContentSize(Size s) { m_contentSize = s; }
+void Node::setScaleX(float s) {
+    m_scale.x = s;
+    m_transformDirty = true;
+}
+void Node::setScaleY(float s) {
+    m_scale.y = s;
+    m_transformDirty = true;
+}
+void Node::setScaleZ(float s) {
+    m_scale.z = s;
+    m_transformDirty = true;
+}
+void Node::setAnchorPoint(Vec2 a) {
+    m_anchor = a;
+    m_transformDirty = true;
+}
+void Node::setContentSize(Size s) {
+    m_contentSize = s;
+    m_transformDirty = true;
+}
 
 Mat4 Node::getNodeToParentTransform() const {
+    if (!m_transformDirty) return m_transform;
     // Translate to the position, rotate (x, then y, then z clockwise), scale,
-    // then move the anchor to the origin.
-    Mat4 m = Mat4::translation(m_position.x, m_position.y, m_position.z);
-    if (m_rotation.x != 0) m = m * Mat4::rotationX(degreesToRadians(m_rotation.x));
-    if (m_rotation.y != 0) m = m * Mat4::rotationY(degreesToRadians(m_rotation.y));
-    if (m_rotation.z != 0) m = m * Mat4::rotationZ(-degreesToRadians(m_rotation.z));
-    if (m_scale.x != 1 || m_scale.y != 1 || m_scale.z != 1)
-        m = m * Mat4::scaling(m_scale.x, m_scale.y, m_scale.z);
-    if (m_anchor.x != 0 || m_anchor.y != 0)
-        m = m * Mat4::translation(-m_anchor.x * m_contentSize.width, -m_anchor.y * m_contentSize.height, 0);
+    // then move the anchor to the origin: T * Rx * Ry * Rz * S * A, built
+    // directly. Cached until a transform setter runs; the rotation part only
+    // when the rotation changed.
+    if (m_rotationDirty) {
+        float sa = 0, ca = 1, sb = 0, cb = 1, sg = 0, cg = 1;
+        if (m_rotation.x != 0) {
+            sa = std::sin(degreesToRadians(m_rotation.x));
+            ca = std::cos(degreesToRadians(m_rotation.x));
+        }
+        if (m_rotation.y != 0) {
+            sb = std::sin(degreesToRadians(m_rotation.y));
+            cb = std::cos(degreesToRadians(m_rotation.y));
+        }
+        if (m_rotation.z != 0) {
+            sg = std::sin(-degreesToRadians(m_rotation.z));
+            cg = std::cos(-degreesToRadians(m_rotation.z));
+        }
+        // Rows of Rx(a) * Ry(b) * Rz(g).
+        m_rotationMatrix = {cb * cg,           -cb * sg,           sb,
+                            sa * sb * cg + ca * sg, -sa * sb * sg + ca * cg, -sa * cb,
+                            -ca * sb * cg + sa * sg, ca * sb * sg + sa * cg, ca * cb};
+        m_rotationDirty = false;
+    }
+    const auto& r = m_rotationMatrix;
+    const float scale[3] = {m_scale.x, m_scale.y, m_scale.z};
+    const float anchor[3] = {-m_anchor.x * m_contentSize.width, -m_anchor.y * m_contentSize.height, 0};
+    Mat4& m = m_transform;
+    float translation[3] = {m_position.x, m_position.y, m_position.z};
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row) {
+            const float value = r[row * 3 + col] * scale[col];
+            m.m[col * 4 + row] = value;
+            translation[row] += value * anchor[col];
+        }
+    m.m[3] = m.m[7] = m.m[11] = 0;
+    m.m[12] = translation[0];
+    m.m[13] = translation[1];
+    m.m[14] = translation[2];
+    m.m[15] = 1;
+    m_transformDirty = false;
     return m;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -204,6 +205,11 @@ private:
     Vec3 m_scale{1, 1, 1};
     Vec2 m_anchor;
     Size m_contentSize;
+    // Cache of getNodeToParentTransform, rebuilt after a transform setter.
+    mutable Mat4 m_transform;
+    mutable std::array<float, 9> m_rotationMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1}; // rows
+    mutable bool m_transformDirty = true;
+    mutable bool m_rotationDirty = true;
 
     uint8_t m_opacity = 255;
     Color3B m_color;
