@@ -50,7 +50,7 @@ int suitOfSlot(int kind)
 std::array<std::array<double, 2>, 4> corners(const int (&row)[7], float scale)
 {
     const double hw = 48.0 * scale, hh = 68.0 * scale;
-    const double a = row[StageData::kAngle] * M_PI / 180.0;
+    const double a = -row[StageData::kAngle] * M_PI / 180.0; // angles turn clockwise
     const double c = std::cos(a), s = std::sin(a);
     std::array<std::array<double, 2>, 4> out{};
     const double local[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
@@ -66,7 +66,7 @@ std::array<std::array<double, 2>, 4> corners(const int (&row)[7], float scale)
 bool separatedAlongAxesOf(const int (&row)[7], const std::array<std::array<double, 2>, 4>& other, float scale)
 {
     const double hw = 48.0 * scale, hh = 68.0 * scale;
-    const double a = row[StageData::kAngle] * M_PI / 180.0;
+    const double a = -row[StageData::kAngle] * M_PI / 180.0; // angles turn clockwise
     const double axes[2][2] = {{std::cos(a), std::sin(a)}, {-std::sin(a), std::cos(a)}};
     const double half[2] = {hw, hh};
     for (int k = 0; k < 2; ++k) {
