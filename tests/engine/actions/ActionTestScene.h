@@ -1,28 +1,17 @@
 #pragma once
-// A running scene with one node to animate; frames step exactly 1/60 s.
+// The core tests' running scene, with one node to animate.
 
-#include "engine/core/Director.h"
-
-#include <gtest/gtest.h>
+#include "tests/engine/core/CoreTestScene.h"
 
 namespace engine::testing {
 
-class ActionTestScene : public ::testing::Test {
+class ActionTestScene : public CoreTestScene {
 protected:
     void SetUp() override {
-        scene = Scene::create();
-        node = Node::create();
-        scene->addChild(node);
-        Director::getInstance()->runWithScene(scene);
-        Director::getInstance()->mainLoop(); // the scene enters
-    }
-    void TearDown() override { Director::getInstance()->reset(); }
-
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop();
+        CoreTestScene::SetUp();
+        node = addNode();
     }
 
-    RefPtr<Scene> scene;
     RefPtr<Node> node;
 };
 

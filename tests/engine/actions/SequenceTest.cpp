@@ -14,11 +14,11 @@ protected:
     // A call that records the frame it ran in.
     RefPtr<CallFunc> mark(const std::string& what) {
         return CallFunc::create([this, what] {
-            log.push_back(what + "@" + std::to_string(Director::getInstance()->getTotalFrames() - startFrame));
+            log.push_back(what + "@" + std::to_string(director().getTotalFrames() - startFrame));
         });
     }
     void start(Action* action) {
-        startFrame = Director::getInstance()->getTotalFrames();
+        startFrame = director().getTotalFrames();
         node->runAction(action);
     }
     std::vector<std::string> log;
@@ -53,7 +53,7 @@ TEST_F(Sequences, LeftOverTimeCarriesSoTheSumEndsExactly) {
 
 TEST_F(Sequences, ManyShortStepsInOneFrame) {
     // Under 4x speed a frame spans 1/15 s: several steps finish in one frame.
-    Director::getInstance()->setAnimationSpeed(4);
+    director().setAnimationSpeed(4);
     start(Sequence::create(DelayTime::create(0.01f), mark("a"), DelayTime::create(0.01f), mark("b"),
                            DelayTime::create(0.1f), mark("c")));
     frames(1);
