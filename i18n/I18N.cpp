@@ -12,6 +12,10 @@
 #include "i18n/texts/Russian.h"
 #include "i18n/texts/Spanish.h"
 
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
 int gameType = 0;
 
 int32_t I18N::LanguageId = I18N::English;
@@ -115,4 +119,14 @@ int I18N::chooseStartupLanguage(int storedLanguage, std::string_view systemCode)
 
 const char* getTextStringByIdx(int id) {
     return I18N::getText(id, I18N::LanguageId);
+}
+
+void setTextStringAndScale(engine::Text* label, int id) {
+    if (label == nullptr) return;
+    label->setString(getTextStringByIdx(id));
+    if (!I18N::isValidTextId(id)) return;
+    const engine::Size content = label->getContentSize();
+    const engine::Size box = aptSize[id];
+    if (content.width <= 0 || content.height <= 0 || box.width <= 0 || box.height <= 0) return;
+    label->setScale(std::min(box.width / content.width, box.height / content.height));
 }

@@ -93,3 +93,12 @@ extern const std::array<engine::Size, I18N::kTextCount> aptSize;
 // the whole process ("" for an id outside 0 … 129). Id 98 is a printf
 // format with one "%d".
 const char* getTextStringByIdx(int id);
+
+// Shows the current-language text of `id` on `label` and scales the label
+// uniformly so that its content fits the id's box: the scale is the smaller
+// of box width / content width and box height / content height, so a short
+// text grows until it touches the box and a long one shrinks into it.
+// Nothing happens for a null label; the string is set but the scale is left
+// alone when the text measures zero on a side (an empty text) or the box is
+// empty (ids 126 … 129) or the id lies outside the table.
+void setTextStringAndScale(engine::Text* label, int id);
