@@ -1,0 +1,57 @@
+// Commands that play the player's part: touches, drags, taps on named
+// nodes and the Back key.
+
+#include "driver/core/CommandInterpreter.h"
+#include "driver/core/DriverSession.h"
+#include "engine/core/Node.h"
+
+namespace {
+
+using Interp = CommandInterpreter;
+
+constexpr long long kMaxDragFrames = 100'000;
+
+// The design point of words[first], words[first + 1].
+std::optional<engine::Vec2> point(const CommandArgs& a, size_t first) {
+    auto x = Interp::parseNumber(a[first]);
+    auto y = Interp::parseNumber(a[first + 1]);
+    if (!x || !y) return std::nullopt;
+    return engine::Vec2(static_cast<float>(*x), static_cast<float>(*y));
+}
+
+const CommandRegistration touchCommand("touch", "touch X Y", 2, 2, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+    if (auto error = requireLaunched(s)) return error;
+    auto p = point(a, 0);
+    if (!p) return commandError("touch: X and Y must be numbers");
+    s.touch(*p);
+    return std::nullopt;
+});
+
+const CommandRegistration dragCommand("drag", "drag X1 Y1 X2 Y2 N", 5, 5, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+    if (auto error = requireLaunched(s)) return error;
+    auto from = point(a, 0);
+    auto to = point(a, 2);
+    auto frames = Interp::parseInt(a[4]);
+    if (!from || !to) return commandError("drag: the coordinates must be numbers");
+    if (!frames || *frames < 1 || *frames > kMaxDragFrames) return commandError("drag: N must be 1..100000 frames");
+    s.drag(*from, *to, static_cast<int>(*frames));
+    return std::nullopt;
+});
+
+const CommandRegistration tapCommand("tap", "tap NAME", 1, 1, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+    if (auto error = requireLaunched(s)) return error;
+    engine::Node* node = s.findNode(a[0], true);
+    if (!node) return commandError("tap: no visible node named " + a[0]);
+    engine::Size size = node->getContentSize();
+    s.touch(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    return std::nullopt;
+});
+
+const CommandRegistration keyCommand("key", "key back", 1, 1, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+    if (auto error = requireLaunched(s)) return error;
+    if (a[0] != "back") return commandError("key: only back is known");
+    s.pressBack();
+    return std::nullopt;
+});
+
+} // namespace
