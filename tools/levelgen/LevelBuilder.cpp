@@ -210,6 +210,8 @@ bool buildLevel(const LevelPlan& plan, BuiltLevel& out, std::string& error)
     int stars[3] = {plan.stars[0], plan.stars[1], plan.stars[2]};
     if (stars[0] == 0)
         autoStars(plan.level, eligiblePositions(out.rows), stars);
+    // Ints 0, 1, 2, 4..8, 12 are not read by the game; they hold the customary values
+    // (7 and 8: the card size in design units).
     int* m = out.mstage;
     m[0] = 1;
     m[2] = 1;

@@ -8,6 +8,7 @@
 
 #include "levels/DeckRecipe.h"
 #include "levels/LevelValidator.h"
+#include "levels/MatchData.h"
 #include "levels/StageData.h"
 #include "tools/levelgen/DataWriter.h"
 #include "tools/levelgen/LevelBuilder.h"
@@ -89,11 +90,11 @@ int main(int argc, char** argv)
             kinds.push_back(b.rows[r][StageData::kKind]);
         kindsByLevel.push_back(kinds);
         hard.push_back(b.hard);
-        const DeckRecipe recipe = makeDeckRecipe(level, b.mgen, b.rows, b.mstage[13], b.predefined[0]);
+        const DeckRecipe recipe = makeDeckRecipe(level, b.mgen, b.rows, b.mstage[MatchData::kRepeats], b.predefined[0]);
         const int eligible = eligiblePositions(b.rows);
         std::printf("%d %d %d %d %d %d %d/%d/%d %d\n", level, count, eligible, recipe.deckSize,
-                    recipe.deckSize - eligible, LevelValidator::setUpEntries(t), b.mstage[9], b.mstage[10],
-                    b.mstage[11], b.hard);
+                    recipe.deckSize - eligible, LevelValidator::setUpEntries(t), b.mstage[MatchData::kStar1],
+                    b.mstage[MatchData::kStar2], b.mstage[MatchData::kStar3], b.hard);
     }
     if (failures == 0)
         for (const std::string& e : LevelValidator::checkProgression(kindsByLevel, hard)) {
