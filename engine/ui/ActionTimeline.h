@@ -34,6 +34,7 @@
 #include "engine/ui/TimelineData.h"
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,7 @@ private:
         std::string key;
         std::function<void()> callback;
     };
+    using FrameCallbackPtr = std::shared_ptr<const FrameCallback>;
     void applyPose(double frame);
     // Fires the callbacks of frames first … last; false when a callback
     // changed the playback (the caller then stops).
@@ -120,7 +122,8 @@ private:
     unsigned m_generation = 0;   // bumped by every playback change
     float m_speed = 1;
     FrameEventCallback m_onEvent;
-    std::vector<FrameCallback> m_frameCallbacks;
+    std::vector<FrameCallbackPtr> m_frameCallbacks;
+    std::vector<FrameCallbackPtr> m_firing; // the callbacks of the frame being fired
     std::function<void()> m_onLastFrame;
 };
 

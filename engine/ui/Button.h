@@ -5,6 +5,7 @@
 // While a claimed touch is over it the button shows its pressed picture and
 // is tinted (213, 213, 213); it turns white again when the touch lifts or
 // leaves (the tint is the node colour, so it cascades to the children).
+// Other colour changes are left alone.
 // A disabled button shows its disabled picture (the normal one when it has
 // none) and takes no touches. Its content size is the normal picture's
 // unless a size was set.
@@ -57,6 +58,7 @@ private:
     RefPtr<SpriteFrame> m_normal, m_pressed, m_disabled;
     RefPtr<Text> m_title;
     bool m_customSize = false;
+    bool m_tinted = false; // the press tint is on
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 // beginClip(false) and Renderer::endClip; touches outside the rectangle
 // do not reach the widgets inside.
 
+#include "engine/ui/SpriteFrame.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
@@ -28,8 +29,8 @@ public:
     void setBackGroundColorOpacity(uint8_t opacity) { m_backOpacity = opacity; }
     uint8_t getBackGroundColorOpacity() const { return m_backOpacity; }
     // A picture file or sprite-frame name; empty removes it.
-    void setBackGroundImage(const std::string& name) { m_backImage = name; }
-    const std::string& getBackGroundImage() const { return m_backImage; }
+    void setBackGroundImage(const std::string& name);
+    SpriteFrame* getBackGroundImage() const { return m_backImage.get(); }
 
     void setClippingEnabled(bool on) { m_clipping = on; }
     bool isClippingEnabled() const { return m_clipping; }
@@ -47,7 +48,7 @@ private:
     BackGroundColorType m_colorType = BackGroundColorType::NONE;
     Color3B m_backColor;
     uint8_t m_backOpacity = 255;
-    std::string m_backImage;
+    RefPtr<SpriteFrame> m_backImage;
     bool m_clipping = false;
 };
 

@@ -30,6 +30,7 @@ namespace engine {
 class SkeletonAnimation : public Node {
 public:
     using Listener = std::function<void(TrackEntry* entry)>;
+    static constexpr int kMaxTracks = 16;
 
     // Null data: a node that knows no animations.
     static RefPtr<SkeletonAnimation> createWithData(SkeletonData* data) {
@@ -40,7 +41,9 @@ public:
     static RefPtr<SkeletonAnimation> createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile);
     bool init(SkeletonData* data);
 
-    // Null when the name is unknown (the track is left as it is).
+    // Entries returned stay valid until they are replaced or cleared.
+    // Null when the name is unknown or the track index is outside
+    // 0 … kMaxTracks − 1 (the track is left as it is).
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
     // What the track plays now; null when it is empty or only waiting.
@@ -72,7 +75,8 @@ private:
         std::deque<std::unique_ptr<TrackEntry>> queue;
         bool started = false; // the current entry's start was announced
     };
-    Track& track(int index);
+    // Null for an index outside 0 … kMaxTracks − 1.
+    Track* track(int index);
     std::unique_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop, float delay) const;
     void advance(int index, float dt);
 
@@ -81,6 +85,7 @@ private:
     float m_timeScale = 1;
     bool m_flipX = false;
     Listener m_onComplete, m_onStart;
+    unsigned m_generation = 0; // bumped by every set, add and clear
 };
 
 } // namespace engine

@@ -3,8 +3,9 @@
 // names and their lengths, read from the skeleton's json file.
 //
 // The json's "animations" object names the animations. An animation's
-// length is its "duration" field when it has one, else the largest "time"
-// found anywhere inside it (as in exported skeleton files), else 1 second.
+// length is its positive "duration" field when it has one, else the largest
+// "time" found anywhere inside it (as in exported skeleton files) when that
+// is positive, else 1 second.
 // The atlas file is only checked for existence (a log line when missing).
 
 #include "engine/core/Ref.h"

@@ -27,7 +27,6 @@ private:
     float m_duration;
     float m_delay;
     float m_time = 0;
-    int m_loopsDone = 0;
 };
 
 } // namespace engine
