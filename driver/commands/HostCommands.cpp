@@ -1,5 +1,6 @@
-// Commands that play the host application's part and show what reached it
-// and what the game played.
+// Commands that play the host application's part, send requests as a screen
+// would, and show the bridge's slots, what reached the host and what the
+// game played.
 
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"
@@ -45,6 +46,20 @@ const CommandRegistration hostCommand(
         }
         return std::nullopt;
     });
+
+const CommandRegistration sendMessageCommand("send-message", "send-message CODE", 1, 1, [](DriverSession&, const CommandArgs& a) -> CommandResult {
+    auto code = number({"", a[0]});
+    if (!code) return commandError("send-message: CODE must be a 32-bit whole number");
+    sendMesseageToAndroid(*code);
+    return std::nullopt;
+});
+
+const CommandRegistration bridgeCommand("bridge", "bridge", 0, 0, [](DriverSession&, const CommandArgs&) -> CommandResult {
+    return json{{"videoReady", isVideoReady()},
+                {"videoWatched", isVideoWatched()},
+                {"boughtItem", getBoughtItemParm()},
+                {"showOurBigAd", getShowOurBigAdParm()}};
+});
 
 const CommandRegistration hostLogCommand("host-log", "host-log", 0, 0, [](DriverSession& s, const CommandArgs&) -> CommandResult {
     RecordingHost* host = s.recordingHost();

@@ -1,5 +1,5 @@
-// Commands that read and change the game's state: the running scene, nodes,
-// settings and notifications.
+// Commands that read and change the game's state: the running scene, the
+// text language, nodes, settings and notifications.
 
 #include "app/common/Notifications.h"
 #include "app/common/Settings.h"
@@ -36,6 +36,10 @@ std::optional<int> parseInt32(const std::string& word) {
 
 const CommandRegistration sceneCommand("scene", "scene", 0, 0, [](DriverSession&, const CommandArgs&) -> CommandResult {
     return json{{"scene", sceneName(gameType)}, {"gameType", gameType}};
+});
+
+const CommandRegistration languageCommand("language", "language", 0, 0, [](DriverSession&, const CommandArgs&) -> CommandResult {
+    return json{{"language", I18N::LanguageId}};
 });
 
 const CommandRegistration nodeCommand("node", "node NAME", 1, 1, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
