@@ -15,6 +15,7 @@ if [ "$what" = game ]; then
   packages+=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk xdg-utils
+    fonts-comfortaa fonts-league-spartan
   )
 fi
 

@@ -1,0 +1,110 @@
+#include "desktop/sdl/DrawQueue.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+void DrawQueue::clear() {
+    m_items.clear();
+    m_order.clear();
+    m_stencils.clear();
+    m_stencilStart = 0;
+    m_openClips = 0;
+    m_quadCount = 0;
+    startRegion();
+}
+
+void DrawQueue::startRegion() {
+    m_regionStart = m_order.size();
+    m_regionHasMesh = false;
+    m_regionMaxDepth = 0;
+}
+
+void DrawQueue::add(const Quad& quad, bool mesh, float depth) {
+    Item item;
+    item.mesh = mesh;
+    item.depth = depth;
+    item.quad = quad;
+    const auto index = static_cast<uint32_t>(m_items.size());
+    m_items.push_back(item);
+    ++m_quadCount;
+
+    if (mesh && m_regionHasMesh && depth < m_regionMaxDepth) {
+        for (size_t i = m_regionStart; i < m_order.size(); ++i) {
+            const Item& queued = m_items[m_order[i]];
+            if (queued.mesh && queued.depth > depth) {
+                m_order.insert(m_order.begin() + static_cast<std::ptrdiff_t>(i), index);
+                return;
+            }
+        }
+    }
+    m_order.push_back(index);
+    if (mesh) {
+        m_regionMaxDepth = m_regionHasMesh ? std::max(m_regionMaxDepth, depth) : depth;
+        m_regionHasMesh = true;
+    }
+}
+
+void DrawQueue::beginStencil() { m_stencilStart = static_cast<uint32_t>(m_stencils.size()); }
+
+void DrawQueue::addStencil(const Quad& quad) { m_stencils.push_back(quad); }
+
+void DrawQueue::beginClip(bool inverted) {
+    Item item;
+    item.kind = Kind::CLIP_BEGIN;
+    item.inverted = inverted;
+    item.stencilBegin = m_stencilStart;
+    item.stencilCount = static_cast<uint32_t>(m_stencils.size()) - m_stencilStart;
+    m_order.push_back(static_cast<uint32_t>(m_items.size()));
+    m_items.push_back(item);
+    m_stencilStart = static_cast<uint32_t>(m_stencils.size());
+    ++m_openClips;
+    startRegion();
+}
+
+void DrawQueue::endClip() {
+    if (m_openClips == 0) return;
+    --m_openClips;
+    Item item;
+    item.kind = Kind::CLIP_END;
+    m_order.push_back(static_cast<uint32_t>(m_items.size()));
+    m_items.push_back(item);
+    startRegion();
+}
+
+void DrawQueue::flushBatch(DrawSink& sink) {
+    if (m_batch.empty()) return;
+    sink.drawBatch(m_batchTexture, m_batch.data(), static_cast<int>(m_batch.size() / 4));
+    m_batch.clear();
+    ++m_batches;
+}
+
+void DrawQueue::replay(DrawSink& sink) {
+    m_batches = 0;
+    m_batch.clear();
+    int open = 0;
+    for (uint32_t index : m_order) {
+        const Item& item = m_items[index];
+        switch (item.kind) {
+        case Kind::QUAD:
+            if (!m_batch.empty() && item.quad.texture != m_batchTexture) flushBatch(sink);
+            m_batchTexture = item.quad.texture;
+            m_batch.insert(m_batch.end(), item.quad.vertices, item.quad.vertices + 4);
+            break;
+        case Kind::CLIP_BEGIN:
+            flushBatch(sink);
+            sink.openClip(item.inverted, m_stencils.data() + item.stencilBegin, static_cast<int>(item.stencilCount));
+            ++open;
+            break;
+        case Kind::CLIP_END:
+            flushBatch(sink);
+            sink.closeClip();
+            --open;
+            break;
+        }
+    }
+    flushBatch(sink);
+    for (; open > 0; --open) sink.closeClip(); // a clip left open ends with the frame
+}
+
+} // namespace desktop

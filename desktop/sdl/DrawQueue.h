@@ -1,0 +1,87 @@
+#pragma once
+// One frame of drawing, collected before it reaches SDL: textured or plain
+// quads in output pixels, and clip regions around runs of them.
+//
+// 2D quads keep the order they arrive in. A mesh quad is a surface of a 3D
+// model: the models are depth-tested against each other while 2D drawing
+// neither tests nor writes depth. A mesh therefore goes just before the
+// earliest mesh already queued in the same clip region that lies nearer the
+// viewer (greater depth), else at the end: meshes end up back to front
+// (equal depths keep their order), a mesh never covers a nearer one, and 2D
+// drawn after a mesh stays on top of it.
+//
+// replay() hands the frame to a sink in that order, merging neighbouring
+// quads of the same texture into one batch. Storage is kept between frames.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace desktop {
+
+struct Quad {
+    SDL_Texture* texture = nullptr; // null: the vertex colours alone
+    SDL_Vertex vertices[4];         // corners in order around the quad
+};
+
+class DrawSink {
+public:
+    virtual ~DrawSink() = default;
+    // `quadCount` quads of 4 vertices each, all with this texture.
+    virtual void drawBatch(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) = 0;
+    // What is drawn until closeClip shows only inside (inverted: only outside)
+    // the union of the stencil quads (texture ignored).
+    virtual void openClip(bool inverted, const Quad* stencils, int count) = 0;
+    virtual void closeClip() = 0;
+};
+
+class DrawQueue {
+public:
+    void clear();
+    void addQuad(const Quad& quad) { add(quad, false, 0); }
+    void addMesh(const Quad& quad, float depth) { add(quad, true, depth); }
+    // Stencil quads collected for the next beginClip.
+    void beginStencil();
+    void addStencil(const Quad& quad);
+    void beginClip(bool inverted);
+    // Without an open clip this does nothing.
+    void endClip();
+
+    void replay(DrawSink& sink);
+
+    // Quads queued this frame, and batches the last replay made.
+    size_t getQuadCount() const { return m_quadCount; }
+    size_t getBatchCount() const { return m_batches; }
+
+private:
+    enum class Kind : uint8_t { QUAD, CLIP_BEGIN, CLIP_END };
+    struct Item {
+        Kind kind = Kind::QUAD;
+        bool mesh = false;
+        bool inverted = false;
+        float depth = 0;
+        uint32_t stencilBegin = 0;
+        uint32_t stencilCount = 0;
+        Quad quad;
+    };
+    void add(const Quad& quad, bool mesh, float depth);
+    void startRegion();
+    void flushBatch(DrawSink& sink);
+
+    std::vector<Item> m_items;      // in arrival order
+    std::vector<uint32_t> m_order;  // drawing order, indices into m_items
+    std::vector<Quad> m_stencils;
+    uint32_t m_stencilStart = 0;    // first stencil of the clip being built
+    int m_openClips = 0;
+    size_t m_regionStart = 0;       // first place in m_order of the current clip region
+    bool m_regionHasMesh = false;
+    float m_regionMaxDepth = 0;
+    size_t m_quadCount = 0;
+
+    std::vector<SDL_Vertex> m_batch;
+    SDL_Texture* m_batchTexture = nullptr;
+    size_t m_batches = 0;
+};
+
+} // namespace desktop

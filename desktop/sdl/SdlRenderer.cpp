@@ -1,0 +1,267 @@
+#include "desktop/sdl/SdlRenderer.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+SDL_Color toColor(engine::Color4B c) { return {c.r, c.g, c.b, c.a}; }
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
+    : m_renderer(renderer), m_textures(textures), m_texts(texts) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    updateOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (m_clipTexture) SDL_DestroyTexture(m_clipTexture);
+}
+
+void SdlRenderer::updateOutputSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    m_fit = ViewFit(w, h, {720, 1280});
+}
+
+float SdlRenderer::pixelsPerUnit(const engine::Mat4& world) const {
+    const auto& m = world.m;
+    float x = std::sqrt(m[0] * m[0] + m[1] * m[1]);
+    float y = std::sqrt(m[4] * m[4] + m[5] * m[5]);
+    return m_fit.getScale() * std::max(x, y);
+}
+
+Quad SdlRenderer::makeQuad(const engine::Mat4& world, float x, float y, float w, float h, SDL_Texture* texture,
+                           SDL_Color color, float u0, float v0, float u1, float v1) const {
+    Quad quad;
+    quad.texture = texture;
+    // Top left first, clockwise on screen: SDL's software renderer copies such
+    // quads as rectangles when they are upright.
+    const float corners[4][4] = {{x, y + h, u0, v0}, {x + w, y + h, u1, v0}, {x + w, y, u1, v1}, {x, y, u0, v1}};
+    for (int i = 0; i < 4; ++i) {
+        engine::Vec3 p = world.transformPoint(engine::Vec3(corners[i][0], corners[i][1], 0));
+        engine::Vec2 pixel = m_fit.toPixels({p.x, p.y});
+        quad.vertices[i].position = {pixel.x, pixel.y};
+        quad.vertices[i].color = color;
+        quad.vertices[i].tex_coord = {corners[i][2], corners[i][3]};
+    }
+    return quad;
+}
+
+void SdlRenderer::beginFrame() { m_queue.clear(); }
+
+void SdlRenderer::endFrame() {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, m_barColor.r, m_barColor.g, m_barColor.b, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    const SDL_FRect design{m_fit.getLeft(), m_fit.getTop(), m_fit.getWidth(), m_fit.getHeight()};
+    SDL_RenderFillRectF(m_renderer, &design);
+
+    m_queue.replay(*this);
+    m_clips.clear();
+
+    if (m_captureRequested) {
+        m_captureRequested = false;
+        m_captureWidth = m_fit.getOutputWidth();
+        m_captureHeight = m_fit.getOutputHeight();
+        m_capture.resize(static_cast<size_t>(m_captureWidth) * m_captureHeight * 4);
+        m_captureReady = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_capture.data(),
+                                              m_captureWidth * 4) == 0;
+        if (!m_captureReady) engine::log("cannot read the frame back: %s", SDL_GetError());
+    }
+    if (m_present) SDL_RenderPresent(m_renderer);
+    ++m_framesDrawn;
+    m_texts.endFrame();
+}
+
+bool SdlRenderer::takeCapture(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!m_captureReady) return false;
+    m_captureReady = false;
+    rgba.swap(m_capture);
+    width = m_captureWidth;
+    height = m_captureHeight;
+    return true;
+}
+
+void SdlRenderer::drawImage(const std::string& image, const engine::Rect& source, const engine::Mat4& world,
+                            engine::Size size, engine::Color4B tint) {
+    const TextureCache::Texture* texture = m_textures.get(image);
+    if (!texture || tint.a == 0) return;
+    engine::Rect part = source;
+    if (part.size.width <= 0 || part.size.height <= 0) part = texture->frame;
+    if (part.size.width <= 0 || part.size.height <= 0) part = engine::Rect(0, 0, texture->width, texture->height);
+    const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+    m_queue.addQuad(makeQuad(world, 0, 0, size.width, size.height, texture->texture, toColor(tint),
+                             part.origin.x / w, part.origin.y / h, part.getMaxX() / w, part.getMaxY() / h));
+}
+
+void SdlRenderer::drawRect(const engine::Mat4& world, engine::Size size, engine::Color4B color) {
+    if (color.a == 0) return;
+    m_queue.addQuad(makeQuad(world, 0, 0, size.width, size.height, nullptr, toColor(color), 0, 0, 0, 0));
+}
+
+void SdlRenderer::drawText(const std::string& utf8, const engine::TextStyle& style, const engine::Mat4& world,
+                           engine::Size size, engine::Color4B tint) {
+    if (tint.a == 0) return;
+    const TextRenderer::Rendered* text = m_texts.get(utf8, style, size.width, pixelsPerUnit(world));
+    if (!text) return;
+    float x = 0, y = 0;
+    if (style.horizontalAlign == 1) x = (size.width - text->width) / 2;
+    else if (style.horizontalAlign == 2) x = size.width - text->width;
+    if (style.verticalAlign == 0) y = size.height - text->height;
+    else if (style.verticalAlign == 1) y = (size.height - text->height) / 2;
+    m_queue.addQuad(makeQuad(world, x - text->marginX, y - text->marginY, text->width + 2 * text->marginX,
+                             text->height + 2 * text->marginY, text->texture, toColor(tint), 0, 0, 1, 1));
+}
+
+void SdlRenderer::drawMesh(const std::string& texture, const engine::Mat4& world, engine::Size size,
+                           engine::Color4B tint) {
+    if (tint.a == 0) return;
+    const float depth = world.transformPoint(engine::Vec3(size.width / 2, size.height / 2, 0)).z;
+    if (texture.empty()) {
+        m_queue.addMesh(makeQuad(world, 0, 0, size.width, size.height, nullptr, toColor(tint), 0, 0, 0, 0), depth);
+        return;
+    }
+    const TextureCache::Texture* picture = m_textures.get(texture);
+    if (!picture) return;
+    engine::Rect part = picture->frame;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (part.size.width > 0 && part.size.height > 0) {
+        const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+        u0 = part.origin.x / w;
+        v0 = part.origin.y / h;
+        u1 = part.getMaxX() / w;
+        v1 = part.getMaxY() / h;
+    }
+    m_queue.addMesh(makeQuad(world, 0, 0, size.width, size.height, picture->texture, toColor(tint), u0, v0, u1, v1),
+                    depth);
+}
+
+void SdlRenderer::beginStencil() { m_queue.beginStencil(); }
+
+void SdlRenderer::addStencilRect(const engine::Mat4& world, engine::Size size) {
+    m_queue.addStencil(makeQuad(world, 0, 0, size.width, size.height, nullptr, {0, 0, 0, 0}, 0, 0, 0, 0));
+}
+
+void SdlRenderer::beginClip(bool inverted) { m_queue.beginClip(inverted); }
+
+void SdlRenderer::endClip() { m_queue.endClip(); }
+
+void SdlRenderer::drawFade(float alpha) {
+    const auto a = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    if (a == 0) return;
+    Quad quad;
+    const float w = static_cast<float>(m_fit.getOutputWidth()), h = static_cast<float>(m_fit.getOutputHeight());
+    const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    for (int i = 0; i < 4; ++i) {
+        quad.vertices[i].position = {corners[i][0], corners[i][1]};
+        quad.vertices[i].color = {0, 0, 0, a};
+        quad.vertices[i].tex_coord = {0, 0};
+    }
+    m_queue.addQuad(quad);
+}
+
+void SdlRenderer::drawBatch(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) {
+    const size_t needed = static_cast<size_t>(quadCount) * 6;
+    for (size_t q = m_indices.size() / 6; m_indices.size() < needed; ++q) {
+        const int base = static_cast<int>(q * 4);
+        m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    SDL_RenderGeometry(m_renderer, texture, vertices, quadCount * 4, m_indices.data(), static_cast<int>(needed));
+}
+
+SDL_Texture* SdlRenderer::clipTarget() {
+    const int w = m_fit.getOutputWidth(), h = m_fit.getOutputHeight();
+    if (m_clipTexture && (m_clipWidth != w || m_clipHeight != h)) {
+        SDL_DestroyTexture(m_clipTexture);
+        m_clipTexture = nullptr;
+    }
+    if (!m_clipTexture) {
+        m_clipTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!m_clipTexture) {
+            engine::log("no off-screen texture for clipping: %s", SDL_GetError());
+            return nullptr;
+        }
+        m_clipWidth = w;
+        m_clipHeight = h;
+        // The off-screen picture holds premultiplied colour; backends that
+        // cannot blend that way fall back to plain blending.
+        SDL_BlendMode premultiplied =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(m_clipTexture, premultiplied) != 0)
+            SDL_SetTextureBlendMode(m_clipTexture, SDL_BLENDMODE_BLEND);
+    }
+    return m_clipTexture;
+}
+
+void SdlRenderer::openClip(bool inverted, const Quad* stencils, int count) {
+    Clip clip{inverted, stencils, count, false, {}};
+    const bool insideOffscreen =
+        std::any_of(m_clips.begin(), m_clips.end(), [](const Clip& c) { return c.offscreen; });
+    if (inverted) {
+        // One off-screen level: an inverted clip inside another draws unclipped.
+        if (!insideOffscreen) {
+            if (SDL_Texture* target = clipTarget()) {
+                SDL_SetRenderTarget(m_renderer, target);
+                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+                SDL_RenderClear(m_renderer);
+                clip.offscreen = true;
+            }
+        }
+        m_clips.push_back(clip);
+        return;
+    }
+    bool first = true;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        for (const SDL_Vertex& v : stencils[i].vertices) {
+            left = first ? v.position.x : std::min(left, v.position.x);
+            right = first ? v.position.x : std::max(right, v.position.x);
+            top = first ? v.position.y : std::min(top, v.position.y);
+            bottom = first ? v.position.y : std::max(bottom, v.position.y);
+            first = false;
+        }
+    }
+    SDL_Rect box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                 static_cast<int>(std::ceil(right) - std::floor(left)),
+                 static_cast<int>(std::ceil(bottom) - std::floor(top))};
+    auto outer = std::find_if(m_clips.rbegin(), m_clips.rend(), [](const Clip& c) { return !c.inverted; });
+    if (outer != m_clips.rend() && !SDL_IntersectRect(&outer->rect, &box, &box)) box = {0, 0, 0, 0};
+    // SDL takes an empty rectangle for "no clipping": clip to a point off the output instead.
+    if (box.w <= 0 || box.h <= 0) box = {-2, -2, 1, 1};
+    clip.rect = box;
+    SDL_RenderSetClipRect(m_renderer, &clip.rect);
+    m_clips.push_back(clip);
+}
+
+void SdlRenderer::closeClip() {
+    if (m_clips.empty()) return;
+    Clip clip = m_clips.back();
+    m_clips.pop_back();
+    if (clip.offscreen) {
+        // Cut the stencil shapes out of the off-screen picture, then lay it over the frame.
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        for (int i = 0; i < clip.count; ++i) {
+            SDL_Vertex cut[4];
+            std::copy(std::begin(clip.stencils[i].vertices), std::end(clip.stencils[i].vertices), cut);
+            for (SDL_Vertex& v : cut) v.color = {0, 0, 0, 0};
+            drawBatch(nullptr, cut, 1);
+        }
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_RenderCopy(m_renderer, m_clipTexture, nullptr, nullptr);
+    }
+    if (clip.inverted) return;
+    auto outer = std::find_if(m_clips.rbegin(), m_clips.rend(), [](const Clip& c) { return !c.inverted; });
+    SDL_RenderSetClipRect(m_renderer, outer == m_clips.rend() ? nullptr : &outer->rect);
+}
+
+} // namespace desktop

@@ -1,0 +1,115 @@
+#pragma once
+// The engine's renderer on an SDL_Renderer (any of its backends, the
+// software one included).
+//
+// Every call becomes quads in output pixels: the node's world transform is
+// applied to its rectangle and the design area is fitted to the output
+// (ViewFit); 3D transforms are seen in an orthographic view (z dropped), so
+// a turning card narrows. Meshes are ordered by depth as DrawQueue says;
+// everything else draws in call order. The frame reaches SDL at endFrame,
+// merged into one SDL_RenderGeometry call per run of one texture.
+//
+// Clipping: a plain clip shows its content inside the bounding box of its
+// stencil rectangles (a scroll view's rectangle is exact); an inverted clip
+// is drawn off-screen and the stencil rectangles, turned as they are, are
+// cut out of it exactly.
+//
+// Tint and opacity multiply the picture's colours; a text's own colour is
+// multiplied in too. The fade is a black veil over the whole output.
+
+#include "desktop/sdl/DrawQueue.h"
+#include "desktop/sdl/TextRenderer.h"
+#include "desktop/sdl/TextureCache.h"
+#include "desktop/sdl/ViewFit.h"
+#include "engine/core/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace desktop {
+
+class SdlRenderer : public engine::Renderer, private DrawSink {
+public:
+    // The caches must outlive the renderer; textures are made on `renderer`.
+    SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Takes the output size from the SDL renderer (after a resize).
+    void updateOutputSize();
+    const ViewFit& getFit() const { return m_fit; }
+    // Colour of the bars beside the design area.
+    void setBarColor(SDL_Color color) { m_barColor = color; }
+    // When off, endFrame leaves the picture in the back buffer (tests read it).
+    void setPresentEnabled(bool on) { m_present = on; }
+    // Copies the next finished frame before it is shown: RGBA rows top to bottom.
+    void requestCapture() { m_captureRequested = true; }
+    bool hasCapture() const { return m_captureReady; }
+    // The captured frame, once; false when there is none.
+    bool takeCapture(std::vector<uint8_t>& rgba, int& width, int& height);
+    // True once a frame has been shown.
+    uint64_t getFramesDrawn() const { return m_framesDrawn; }
+
+    // Quads and SDL draw calls of the last frame.
+    size_t getQuadCount() const { return m_queue.getQuadCount(); }
+    size_t getBatchCount() const { return m_queue.getBatchCount(); }
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawImage(const std::string& image, const engine::Rect& source, const engine::Mat4& world,
+                   engine::Size size, engine::Color4B tint) override;
+    void drawRect(const engine::Mat4& world, engine::Size size, engine::Color4B color) override;
+    void drawText(const std::string& utf8, const engine::TextStyle& style, const engine::Mat4& world,
+                  engine::Size size, engine::Color4B tint) override;
+    void drawMesh(const std::string& texture, const engine::Mat4& world, engine::Size size,
+                  engine::Color4B tint) override;
+    void beginStencil() override;
+    void addStencilRect(const engine::Mat4& world, engine::Size size) override;
+    void beginClip(bool inverted) override;
+    void endClip() override;
+    void drawFade(float alpha) override;
+
+private:
+    // The quad of the local rectangle (x, y)…(x + w, y + h) in pixels, with
+    // texture coordinates u0…u1, v0…v1 (v0 at the rectangle's top).
+    Quad makeQuad(const engine::Mat4& world, float x, float y, float w, float h, SDL_Texture* texture,
+                  SDL_Color color, float u0, float v0, float u1, float v1) const;
+    float pixelsPerUnit(const engine::Mat4& world) const;
+    void drawBatch(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) override;
+    void openClip(bool inverted, const Quad* stencils, int count) override;
+    void closeClip() override;
+    SDL_Texture* clipTarget();
+
+    SDL_Renderer* m_renderer;
+    TextureCache& m_textures;
+    TextRenderer& m_texts;
+    ViewFit m_fit;
+    DrawQueue m_queue;
+    SDL_Color m_barColor{0, 0, 0, 255};
+    bool m_present = true;
+    bool m_captureRequested = false;
+    bool m_captureReady = false;
+    std::vector<uint8_t> m_capture;
+    int m_captureWidth = 0;
+    int m_captureHeight = 0;
+    uint64_t m_framesDrawn = 0;
+
+    std::vector<int> m_indices; // 0 1 2 0 2 3, quad after quad
+    // Clip state while replaying.
+    struct Clip {
+        bool inverted;
+        const Quad* stencils;
+        int count;
+        bool offscreen;
+        SDL_Rect rect; // a plain clip's rectangle in pixels
+    };
+    std::vector<Clip> m_clips;
+    SDL_Texture* m_clipTexture = nullptr;
+    int m_clipWidth = 0;
+    int m_clipHeight = 0;
+};
+
+} // namespace desktop

@@ -1,0 +1,47 @@
+#pragma once
+// Pictures as SDL textures, loaded on first use by their asset name (through
+// the asset search paths) and kept until clear(). A name that is no picture
+// file may be a registered sprite frame: its picture is used with the
+// frame's rectangle. A missing or broken picture logs one line, once, and
+// draws nothing.
+
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace desktop {
+
+class TextureCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;  // pixels of the whole picture
+        int height = 0;
+        engine::Rect frame; // the sprite frame's part, empty for the whole picture
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null when the name gives nothing to draw. Looking up a known name
+    // does not allocate.
+    const Texture* get(const std::string& name);
+    // Destroys every texture (they are loaded again on use).
+    void clear();
+    size_t size() const { return m_entries.size(); }
+
+private:
+    Texture load(const std::string& name);
+    SDL_Texture* upload(const std::string& file, int& width, int& height);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<std::string, Texture> m_entries;
+    std::unordered_map<std::string, Texture> m_files; // pictures shared by frames
+};
+
+} // namespace desktop
