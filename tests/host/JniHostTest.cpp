@@ -121,9 +121,9 @@ TEST_F(JniHostTest, MalformedTextAndJavaExceptionsDoNotEscape) {
 }
 
 TEST_F(JniHostTest, CallbacksReachTheGame) {
-    EXPECT_EQ(JniHost::getLoadedVM(), s_vm); // the library was loaded as a built-in one
     EXPECT_NE(&JNI_OnLoad_tablora, nullptr);
     callback("status:1");
+    EXPECT_EQ(JniHost::getLoadedVM(), s_vm); // Game loaded the library as a built-in one
     EXPECT_TRUE(isVideoReady());
     callback("status:2");
     EXPECT_FALSE(isVideoReady());
