@@ -1,0 +1,198 @@
+#pragma once
+// The card table: one level in play.
+//
+// GameLayer owns the live table state (a rules::StageState) and one 3D card
+// model per entry (model i shows entry i). Every move first saves an undo
+// snapshot, then changes the state at once through the rule functions, and
+// only then animates the models; cards that move are flagged busy so that
+// they cannot be picked, and the state is consistent while animations play.
+//
+// Sections of the implementation:
+//   GameLayer.cpp      — set-up, the table state, card models and poses,
+//                        the opening deal, hit tests and touch dispatch
+//   GameLayerMoves.cpp — selection, matching, the suit-slot transform,
+//                        the stock, obstacle and flip animations, and the
+//                        calls into scoring, hints, boosters and the result
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Sprite3D.h"
+#include "table/rules/ComTitle.h"
+#include "table/rules/Moves.h"
+#include "table/rules/RestingPose.h"
+#include "table/rules/StageState.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class GameUILayer;
+
+class GameLayer : public engine::Layer {
+public:
+    using ComTitle = rules::ComTitle;
+
+    // A scene holding a new table for `level` (1..220) with the three
+    // level-start boosters; `restart` makes the HUD skip its opening. Null
+    // for a level out of range.
+    static engine::RefPtr<engine::Scene> createScene(int level, bool boost1, bool boost2, bool boost3,
+                                                     bool restart);
+    static engine::RefPtr<GameLayer> create(int level, bool boost1, bool boost2, bool boost3, bool restart);
+    // Builds the table: host statistics, the state, the models, the HUD and
+    // the touch listener; the deal starts 1 s later. False for a level out
+    // of range.
+    bool init(int level, bool boost1, bool boost2, bool boost3, bool restart);
+
+    // --- table state and models -------------------------------------------
+    // Builds m_state for a new attempt (counts the attempt in "lv%dtimes").
+    void initStatus();
+    // Takes the cached models, stacks them on the stock anchor and refreshes them.
+    void initS3D();
+    // Where entry i rests in its current place, and its rotation there.
+    engine::Vec3 getPos(int i) const;
+    engine::Vec3 getRotate3D(int i) const;
+    // Refreshes model i's meshes and tint from its entry.
+    void updateModel(int i);
+    // Recounts the places and shows the stock count on the HUD.
+    void updateCardsNumState();
+    // One uncached card model of the current card back.
+    engine::RefPtr<engine::Sprite3D> createCard() const;
+
+    // --- the deal -----------------------------------------------------------
+    // Deals the table cards from the stock; touches are accepted when the
+    // last one lands.
+    void dealCards();
+
+    // --- touches and moves --------------------------------------------------
+    // A touch on the table; true claims (swallows) it.
+    bool handleTouchBegan(engine::Vec2 point);
+    void selectclick(int i);
+    void clearSelected();
+    // The match kind of two card codes under the current combo.
+    ComTitle compareTitle(int a, int b) const;
+    void matching(ComTitle k);
+    // 0: the slot was selected first, 1: the card was.
+    void transform(int flag);
+    void flipboxstack();
+    void resetboxstack();
+    // The uncover pass; answers the cards turned face up (descending).
+    std::vector<int> updateCardFlipData();
+    // Flips the listed cards face up, 0.1 s apart.
+    void updateCardFlipSp(const std::vector<int>& cards);
+
+    // --- obstacle animations (the updates are rules functions of the same
+    // names, run by the moves) ------------------------------------------------
+    // Keys lose their overlay; each opened lock pulses, then shows its card.
+    void updateCardLockSp(const rules::IndexPairs& pairs);
+    // Partners fly into their rive cards 0.03 s apart; `then` runs once the
+    // last has arrived (at once when there are none).
+    void updateCardRiveSp(const rules::IndexPairs& pairs, std::function<void()> then);
+
+    // --- hit tests (model as drawn, in the table node's space) ---------------
+    // The four corners of the card rectangle in model coordinates.
+    static void fillLocVertexesBySp3D(const engine::Sprite3D* model, engine::Vec2 (&corners)[4]);
+    // Folds corner i into box {max x, min x, max y, min y}; corner 0 starts it.
+    static void fillMaxData(float (&box)[4], const engine::Vec2 (&corners)[4], int i);
+    static bool OBB2DContainsPointBySp3D(const engine::Sprite3D* model, engine::Vec2 point);
+    static bool OBB2DIntersectsBySp3D(const engine::Sprite3D* a, const engine::Sprite3D* b);
+
+    // --- scoring, hints, boosters, guides, the character ---------------------
+    void updateScore(ComTitle k, engine::Vec2 position);
+    void addExtraScore(engine::Vec2 position, int suit);
+    void useExtraScore(int f, int s);
+    void useExtraGold(int f, int s);
+    void useExtraJoker(int f, int s);
+    void showExtraScore(int i);
+    void showExtraGold(int i);
+    // Searches the next pair into hasMove, hintA and hintB.
+    void calculatetip();
+    void checkmisscard();
+    void showOutOfMOves(int openCards);
+    void showAddReserveNode(int type);
+    void endGame();
+    void hideGuide1(bool counted);
+    void hideGuide6(bool counted);
+    void showInTheGameSkeletonState(int state);
+
+    void update(float dt) override;
+    void onExit() override;
+
+    // --- read access for the HUD, the driver and tests ----------------------
+    const rules::StageState& getState() const { return m_state; }
+    int getLevel() const { return m_nLevel; }
+    int getAttempt() const { return m_nAttempt; }
+    float getCardScale() const { return m_fCardScale; }
+    int getDrawCount() const { return m_nDrawCount; }
+    int getSelect1() const { return m_nSelect1; }
+    int getSelect2() const { return m_nSelect2; }
+    bool isTouchEnabled() const { return m_bTouchEnabled; }
+    bool isDealing() const { return m_bDealing; }
+    bool isInPlay() const { return m_bInPlay; }
+    bool isFixedSequence() const { return m_bFixedSequence; }
+    bool isOutOfMovesShown() const { return m_bOutOfMovesShown; }
+    int getCharacterState() const { return m_nCharacterState; }
+    size_t getHistorySize() const { return m_history.size(); }
+    bool isCardBusy(int i) const;
+    engine::Sprite3D* getCardModel(int i) const;
+    engine::Node* getTableNode() const { return m_pTableNode.get(); }
+    engine::Vec2 getStockPos() const { return m_stockPos; }
+    // Any table animation still running (the layer's own sequences or a
+    // card model's actions).
+    bool hasRunningAnimations() const;
+
+private:
+    rules::PileAnchors anchors() const;
+    // The resting point of entry i raised by 8 at flight height.
+    engine::Vec3 raisedPos(int i) const;
+    void setBusy(int i, bool busy);
+    void setBusy(const std::vector<int>& cards, bool busy);
+    void liftCard(int i);
+    void dealOneCard(int j, bool last);
+    void onDealEnd();
+    void flipOneCard(int i);
+    // Adds a model for an entry appended during play.
+    void attachNewModel(int i);
+    void playMatchSound(ComTitle k);
+    // The layer's sequence after a match: both exits, 0.2 s, the locks and
+    // 0.3 s when some opened, then rive pairs followed by the flips, then
+    // `atEnd` (may be empty).
+    void runMoveAnimations(std::function<void()> exitFirst, std::function<void()> exitSecond,
+                           const rules::MoveOutcome& outcome, std::function<void()> atEnd);
+    void exitToRemoved(int i, bool liftFirst, engine::Vec3 lift);
+    void flyToStock(int i, bool liftFirst, engine::Vec3 lift);
+    void checkEndOfMatch();
+
+    int m_nLevel = 0;
+    bool m_bBoost1 = false, m_bBoost2 = false, m_bBoost3 = false;
+    bool m_bRestart = false;
+    int m_nAttempt = 0;
+
+    rules::StageState m_state;
+    std::vector<rules::StageState> m_history;
+    std::vector<engine::RefPtr<engine::Sprite3D>> m_cardSprites;
+    std::vector<char> m_cardBusy;
+    engine::RefPtr<engine::Node> m_pTableNode;
+    engine::RefPtr<GameUILayer> m_pUILayer;
+    engine::Vec2 m_stockPos, m_openPos, m_openPos2;
+    float m_fCardScale = 1;
+    int m_nDrawCount = 1;
+    int m_nCardBackType = 1;
+    int m_nSelect1 = -1, m_nSelect2 = -1;
+    bool m_bTouchEnabled = false;
+    bool m_bDealing = false;
+    bool m_bInPlay = true;
+    bool m_bFixedSequence = false;
+    int m_nTableCardsAtStart = 0;
+    std::array<int, 3> m_anStarScore{};
+    int m_nJokerBonusCard = -1;
+
+    // Booster stocks, the character, hints and guides, in their least form
+    // until their screens are built.
+    int m_nShuffleProp = 0, m_nJokerProp = 0, m_nUndoProp = 0;
+    int m_nMatchCount = 0;
+    bool m_bFlipped = false;
+    bool m_bWorried = false;
+    int m_nCharacterState = 1;
+    int m_nTipState = 2;
+    bool m_bOutOfMovesShown = false;
+    bool m_bGuide1 = false, m_bGuide6 = false, m_bGuide3 = false;
+};
