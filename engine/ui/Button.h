@@ -11,13 +11,12 @@
 // unless a size was set.
 
 #include "engine/ui/SpriteFrame.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
 
 namespace engine {
-
-class Text;
 
 class Button : public Widget {
 public:

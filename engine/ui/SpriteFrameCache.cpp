@@ -23,19 +23,19 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile) {
     }
     bool ok = true;
     for (auto it = frames->begin(); it != frames->end(); ++it) {
+        // [x, y, w, h] on the atlas picture, or {"image": ..., "rect": [x, y, w, h]}.
+        const bool own = it.value().is_object();
+        const JsonReader frame(it.value(), atlasFile + " frame " + it.key());
+        const std::string picture = own ? frame.getString("image", image) : image;
+        const nlohmann::json* rectField = own ? frame.find("rect") : &it.value();
         float r[4];
-        if (JsonReader::readNumbers(it.value(), r, 4) && !image.empty()) {
-            addSpriteFrame(SpriteFrame::create(image, Rect(r[0], r[1], r[2], r[3])), it.key());
-            continue;
-        }
-        JsonReader frame(it.value(), atlasFile + " frame " + it.key());
-        const std::string own = frame.getString("image", image);
-        if (!it.value().is_object() || own.empty() || !frame.has("rect")) {
-            log("%s: frame \"%s\" needs a picture and a rectangle, skipped", atlasFile.c_str(), it.key().c_str());
+        if (picture.empty() || !rectField || !JsonReader::readNumbers(*rectField, r, 4)) {
+            log("%s: frame \"%s\" needs a picture and a rectangle [x, y, w, h], skipped", atlasFile.c_str(),
+                it.key().c_str());
             ok = false;
             continue;
         }
-        addSpriteFrame(SpriteFrame::create(own, frame.getRect("rect", {})), it.key());
+        addSpriteFrame(SpriteFrame::create(picture, Rect(r[0], r[1], r[2], r[3])).get(), it.key());
     }
     if (ok) m_loadedFiles.insert(atlasFile);
     return ok;
