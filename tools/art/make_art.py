@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Draws Tablora's pictures into assets/res/ with ImageMagick.
+
+Everything the game shows is drawn here, in one style: cream cards with a
+heavy rank, felt-green table, gold accents, rounded cream panels with warm
+brown edges, white captions with a dark outline. Run it after changing a
+picture; the results are committed (small PNGs, JPEG for full-screen art).
+
+    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui]
+
+Needs Debian's imagemagick and the fonts of scripts/install-deps.sh.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import art_cards  # noqa: E402
+import art_ui  # noqa: E402
+from art_common import Painter  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets", "res"))
+    parser.add_argument("--only", choices=["cards", "table", "hud", "ui"])
+    args = parser.parse_args()
+    painter = Painter(os.path.abspath(args.out))
+    groups = {
+        "cards": art_cards.draw_cards,
+        "table": art_ui.draw_table,
+        "hud": art_ui.draw_hud,
+        "ui": art_ui.draw_ui,
+    }
+    try:
+        for name, draw in groups.items():
+            if args.only in (None, name):
+                draw(painter)
+    except subprocess.CalledProcessError as error:
+        sys.exit("ImageMagick failed: %s" % error)
+    print("%d pictures in %s" % (painter.count, painter.root))
+
+
+if __name__ == "__main__":
+    main()
