@@ -15,7 +15,7 @@
 #include "levels/MatchData.h"
 #include "levels/StageData.h"
 #include "table/CardsCache.h"
-#include "table/GameUILayer.h"
+#include "table/hud/GameUILayer.h"
 #include "table/rules/CardPose.h"
 #include "table/rules/Cover.h"
 #include "table/rules/Deal.h"

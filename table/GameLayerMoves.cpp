@@ -11,7 +11,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/services/Random.h"
 #include "levels/Attempts.h"
-#include "table/GameUILayer.h"
+#include "table/hud/GameUILayer.h"
 #include "table/rules/Cover.h"
 #include "table/rules/Obstacles.h"
 #include "table/rules/PairSearch.h"

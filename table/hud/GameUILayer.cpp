@@ -1,4 +1,4 @@
-#include "table/GameUILayer.h"
+#include "table/hud/GameUILayer.h"
 
 #include "app/common/Notifications.h"
 #include "app/common/Settings.h"
