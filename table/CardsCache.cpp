@@ -14,8 +14,11 @@ engine::RefPtr<engine::Sprite3D> CardsCache::buildCard(int backType) {
     if (!model) return nullptr;
     // The model carries a back per card back ("back1" … "back4"); only the
     // bank's own shows.
-    for (int b = 1; b <= kBackTypes; ++b)
-        if (engine::Mesh* back = model->getMeshByName("back" + std::to_string(b))) back->setVisible(b == backType);
+    for (int b = 1; b <= kBackTypes; ++b) {
+        std::string name = "back";
+        name += std::to_string(b);
+        if (engine::Mesh* back = model->getMeshByName(name)) back->setVisible(b == backType);
+    }
     return model;
 }
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -36,7 +37,11 @@ constexpr Color3B kRedTint{255, 100, 100};
 const std::string& meshName(int n) {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v(66);
-        for (int i = 1; i <= 65; ++i) v[i] = "a" + std::to_string(i);
+        char name[8];
+        for (int i = 1; i <= 65; ++i) {
+            std::snprintf(name, sizeof name, "a%d", i);
+            v[i] = name;
+        }
         return v;
     }();
     return names[n];

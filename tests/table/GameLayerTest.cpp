@@ -61,8 +61,11 @@ TEST_F(TableTest, SetUpStacksEveryModelOnTheStock) {
         EXPECT_EQ(model->getRotation3D(), Vec3(0, 180, 0));
         EXPECT_EQ(model->getTag(), s.cards[i].card);
         // The face of the entry's card shows and nothing else of a1 … a65.
-        for (int m = 1; m <= 65; ++m)
-            EXPECT_EQ(model->getMeshByName("a" + std::to_string(m))->isVisible(), m == s.cards[i].card) << i << "/" << m;
+        for (int m = 1; m <= 65; ++m) {
+            std::string mesh = "a";
+            mesh += std::to_string(m);
+            EXPECT_EQ(model->getMeshByName(mesh)->isVisible(), m == s.cards[i].card) << i << "/" << m;
+        }
     }
     // A stock card already rests where the stock puts it.
     const int top = s.topOf(rules::kPlaceStock);
