@@ -136,7 +136,10 @@ void GameLayer::matching(ComTitle k) {
     std::function<void()> atEnd;
     if (joker)
         atEnd = [this] {
-            if (m_nCharacterState == 4 && m_state.count(rules::kPlaceStock) > 4) showInTheGameSkeletonState(1);
+            if (m_bWorried && m_state.count(rules::kPlaceStock) > 4) {
+                m_bWorried = false;
+                showInTheGameSkeletonState(1);
+            }
         };
     runMoveAnimations(exitOf(f, false), exitOf(s, true), outcome, atEnd);
     checkEndOfMatch();

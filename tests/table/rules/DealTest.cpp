@@ -187,5 +187,31 @@ TEST(Deal, EveryLevelDealsItsWholeDeck) {
     }
 }
 
+TEST(Deal, LevelOneDealsItsRanksAndAFifteenCardStock) {
+    const auto& rows = StageData::LevelData[0];
+    DealSetup setup;
+    setup.level = 1;
+    setup.passes = MatchData::Mstage[0][MatchData::kPasses];
+    setup.recipeDeck = recipeDeck(deckRecipe(1));
+    ASSERT_EQ(setup.recipeDeck.size(), 24u);
+    // Draw indices 0: the deck is the source order, so the fill's picks and
+    // the top of the stock can be followed.
+    const Deal deal = initStatus(rows, setup, sequence({}));
+    const StageState& s = deal.state;
+    ASSERT_EQ(s.count(kPlaceTable), 9);
+    EXPECT_EQ(s.count(kPlaceStock), 15);
+    EXPECT_EQ(s.passesLeft, 4);
+    std::vector<int> left = setup.recipeDeck;
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(rankOf(s.cards[i].card), rows[i + 1][StageData::kRank]) << "row " << i + 1;
+        left.erase(std::find(left.begin(), left.end(), s.cards[i].card));
+    }
+    EXPECT_EQ(stockTopDown(s), left) << "the first card left after the fill is the top of the stock";
+    EXPECT_EQ(s.cards[0].y, 539);
+    EXPECT_EQ(s.cards[0].x, 591);
+    EXPECT_EQ(s.cards[0].angle, 40);
+    EXPECT_EQ(s.cards[0].slot, 1);
+}
+
 } // namespace
 } // namespace rules
