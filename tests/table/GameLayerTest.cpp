@@ -219,3 +219,79 @@ TEST_F(TableTest, LevelsTwoAndThreeDrawTwo) {
                             [](const CardEntry& e) { return e.card == rules::kJoker && e.place == rules::kPlaceStock; }),
               2);
 }
+
+TEST_F(TableTest, EmptyStockAreaRedealsThenOffersAnExtraPass) {
+    GameLayer* table = open(1);
+    frames(60);
+    ASSERT_TRUE(settle(table));
+    const int stock = table->getState().count(rules::kPlaceStock);
+    while (table->getState().count(rules::kPlaceStock) > 0) {
+        touch(table->getStockPos());
+        ASSERT_TRUE(settle(table));
+    }
+    const int passes = table->getState().passesLeft;
+    ASSERT_GE(passes, 1);
+    touch(table->getStockPos() + Vec2(-45, 60)); // inside the 100 × 140 stock area
+    EXPECT_EQ(table->getState().count(rules::kPlaceStock), stock);
+    EXPECT_EQ(table->getState().passesLeft, passes - 1);
+    ASSERT_TRUE(settle(table));
+    expectAtRest(table);
+
+    // With no pass left an empty stock only offers one more.
+    table = open(1);
+    frames(60);
+    ASSERT_TRUE(settle(table));
+    for (int round = 0; round <= table->getState().passesLeft + 4; ++round) {
+        while (table->getState().count(rules::kPlaceStock) > 0) {
+            touch(table->getStockPos());
+            ASSERT_TRUE(settle(table));
+        }
+        if (table->getState().passesLeft == 0) break;
+        touch(table->getStockPos());
+        ASSERT_TRUE(settle(table));
+    }
+    ASSERT_EQ(table->getState().passesLeft, 0);
+    const size_t history = table->getHistorySize();
+    touch(table->getStockPos());
+    EXPECT_EQ(table->getHistorySize(), history) << "no move was made";
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "extra pass offer: 1"), logs.end());
+}
+
+TEST_F(TableTest, JokerPairSendsTheTableCardFaceDownOntoTheStock) {
+    GameLayer* table = open(3);
+    frames(60);
+    ASSERT_TRUE(settle(table));
+    // Turn the stock until a joker lies on top of an open pile.
+    auto jokerOnTop = [&] {
+        for (int place : {rules::kPlaceOpen, rules::kPlaceOpen2}) {
+            const int top = table->getState().topOf(place);
+            if (top >= 0 && table->getState().cards[top].card == rules::kJoker) return top;
+        }
+        return -1;
+    };
+    while (jokerOnTop() < 0 && table->getState().count(rules::kPlaceStock) > 0) {
+        touch(table->getStockPos());
+        ASSERT_TRUE(settle(table));
+    }
+    const int joker = jokerOnTop();
+    ASSERT_GE(joker, 0);
+    int card = -1;
+    for (int i = 0; i < static_cast<int>(table->getState().cards.size()) && card < 0; ++i) {
+        const CardEntry& e = table->getState().cards[i];
+        if (e.place == rules::kPlaceTable && e.faceUp == 1 && e.kind == kKindNormal) card = i;
+    }
+    ASSERT_GE(card, 0);
+    const int stock = table->getState().count(rules::kPlaceStock);
+
+    pick(table, joker);
+    pick(table, card);
+    const rules::StageState& s = table->getState();
+    EXPECT_EQ(s.cards[joker].place, rules::kPlaceRemoved);
+    EXPECT_EQ(s.cards[card].place, rules::kPlaceStock);
+    EXPECT_EQ(s.cards[card].slot, stock) << "the new top of the stock";
+    EXPECT_EQ(s.cards[card].faceUp, 0);
+    EXPECT_TRUE(table->isCardBusy(card));
+    ASSERT_TRUE(settle(table));
+    expectAtRest(table);
+    EXPECT_EQ(table->getCardModel(card)->getRotation3D(), Vec3(0, 180, 0));
+}
