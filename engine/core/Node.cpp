@@ -170,8 +170,10 @@ void Node::setContentSize(Size s) {
 
 Mat4 Node::getNodeToParentTransform() const {
     if (!m_transformDirty) return m_transform;
-    // Translate to the position, rotate (x, then y, then z clockwise), scale,
-    // then move the anchor to the origin: T * Rx * Ry * Rz * S * A, built
+    // Translate to the position, turn clockwise about the screen axis (z),
+    // then about y, then x; scale; move the anchor to the origin:
+    // T * Rz * Ry * Rx * S * A. The screen turn is outermost, so a card
+    // flipped about its own y keeps its angle on the table. Built
     // directly. Cached until a transform setter runs; the rotation part only
     // when the rotation changed.
     if (m_rotationDirty) {
@@ -188,10 +190,10 @@ Mat4 Node::getNodeToParentTransform() const {
             sg = std::sin(-degreesToRadians(m_rotation.z));
             cg = std::cos(-degreesToRadians(m_rotation.z));
         }
-        // Rows of Rx(a) * Ry(b) * Rz(g).
-        m_rotationMatrix = {cb * cg,           -cb * sg,           sb,
-                            sa * sb * cg + ca * sg, -sa * sb * sg + ca * cg, -sa * cb,
-                            -ca * sb * cg + sa * sg, ca * sb * sg + sa * cg, ca * cb};
+        // Rows of Rz(g) * Ry(b) * Rx(a).
+        m_rotationMatrix = {cg * cb, cg * sb * sa - sg * ca, cg * sb * ca + sg * sa,
+                            sg * cb, sg * sb * sa + cg * ca, sg * sb * ca - cg * sa,
+                            -sb,     cb * sa,                cb * ca};
         m_rotationDirty = false;
     }
     const auto& r = m_rotationMatrix;

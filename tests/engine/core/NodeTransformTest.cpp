@@ -8,12 +8,12 @@ using namespace engine;
 
 namespace {
 
-// The transform as the product of its parts: T * Rx * Ry * Rz(clockwise) * S * A.
+// The transform as the product of its parts: T * Rz(clockwise) * Ry * Rx * S * A.
 Mat4 composed(const Node& n) {
     const Vec3 p = n.getPosition3D(), r = n.getRotation3D();
     const Size size = n.getContentSize();
-    return Mat4::translation(p.x, p.y, p.z) * Mat4::rotationX(degreesToRadians(r.x)) *
-           Mat4::rotationY(degreesToRadians(r.y)) * Mat4::rotationZ(-degreesToRadians(r.z)) *
+    return Mat4::translation(p.x, p.y, p.z) * Mat4::rotationZ(-degreesToRadians(r.z)) *
+           Mat4::rotationY(degreesToRadians(r.y)) * Mat4::rotationX(degreesToRadians(r.x)) *
            Mat4::scaling(n.getScaleX(), n.getScaleY(), n.getScaleZ()) *
            Mat4::translation(-n.getAnchorPoint().x * size.width, -n.getAnchorPoint().y * size.height, 0);
 }
@@ -69,4 +69,18 @@ TEST(NodeTransform, WorldTransformAndItsInverse) {
     const Vec2 back = child->convertToNodeSpace(world);
     EXPECT_NEAR(back.x, 0, 1e-3f);
     EXPECT_NEAR(back.y, 0, 1e-3f);
+}
+
+// A card turned face down (180° about y) lies at the same angle on the table
+// as when face up: the screen-axis turn applies last.
+TEST(NodeTransform, FlipKeepsTheScreenAngle) {
+    auto faceUp = Node::create();
+    auto faceDown = Node::create();
+    faceUp->setRotation3D({0, 0, 40});
+    faceDown->setRotation3D({0, 180, 40});
+    for (Node* n : {faceUp.get(), faceDown.get()}) {
+        const Vec2 top = n->convertToWorldSpace({0, 60});
+        EXPECT_NEAR(top.x, 38.57f, 0.01f);
+        EXPECT_NEAR(top.y, 45.96f, 0.01f);
+    }
 }
