@@ -22,6 +22,13 @@ bool slotTakes(const CardEntry& slot, const CardEntry& card) {
            suitOf(card.card) == slotSuit(slot.kind);
 }
 
+bool canPick(const StageState& state, int i) {
+    if (i < 0 || i >= static_cast<int>(state.cards.size())) return false;
+    const CardEntry& e = state.cards[i];
+    if (e.place == kPlaceTable) return e.faceUp == 1 && e.kind != kKindMossed;
+    return (e.place == kPlaceOpen || e.place == kPlaceOpen2) && i == state.topOf(e.place);
+}
+
 PickOutcome classifyPick(const StageState& state, int first, int second) {
     const CardEntry& f = state.cards[first];
     const CardEntry& s = state.cards[second];

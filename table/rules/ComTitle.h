@@ -29,6 +29,11 @@ ComTitle compareTitle(int a, int b, int combo);
 // A suit slot entry takes this entry: a normal card (kind 1) of its suit.
 bool slotTakes(const CardEntry& slot, const CardEntry& card);
 
+// A table at rest lets the player pick entry i: a face-up table entry other
+// than a mossed card (suit slots included), or the top card of an open pile.
+// False for an index out of range.
+bool canPick(const StageState& state, int i);
+
 // What picking `second` while `first` is selected does.
 struct PickOutcome {
     enum Action { NoMatch, Match, TransformSlotFirst, TransformCardFirst };
