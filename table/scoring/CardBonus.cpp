@@ -23,10 +23,10 @@ std::vector<int> perfectBonusCandidates(const rules::StageState& state) {
     return out;
 }
 
-int pickPerfectBonusTarget(const rules::StageState& state, long r) {
+int pickPerfectBonusTarget(const rules::StageState& state, const std::function<long()>& draw) {
     const std::vector<int> candidates = perfectBonusCandidates(state);
-    if (candidates.empty()) return -1;
-    return candidates[static_cast<unsigned long>(r) % candidates.size()];
+    if (candidates.empty() || !draw) return -1;
+    return candidates[static_cast<unsigned long>(draw()) % candidates.size()];
 }
 
 int plantExtraScore(rules::StageState& state, int i) {
@@ -47,10 +47,6 @@ int takeExtraGold(rules::StageState& state, int i) {
     const int v = state.cards[i].extraGold;
     state.cards[i].extraGold = 0;
     return v;
-}
-
-void clearCardBonuses(rules::StageState& state) {
-    for (rules::CardEntry& e : state.cards) e.extraScore = e.extraGold = 0;
 }
 
 std::vector<std::vector<int>> pileBonusGroups(const rules::StageState& state) {

@@ -6,6 +6,7 @@
 
 #include "table/rules/StageState.h"
 
+#include <functional>
 #include <vector>
 
 namespace scoring {
@@ -33,9 +34,10 @@ bool canCarryJokerBonus(const rules::CardEntry& e);
 // Cards a perfect bonus may land on: normal cards (kind 1) face up on the
 // table, in index order.
 std::vector<int> perfectBonusCandidates(const rules::StageState& state);
-// One candidate drawn uniformly by the random number `r` (r mod the
-// candidate count); −1 when there is none.
-int pickPerfectBonusTarget(const rules::StageState& state, long r);
+// One candidate drawn uniformly: `draw` (a non-negative random number) is
+// called once, modulo the candidate count. −1, and no draw, when there is
+// no candidate.
+int pickPerfectBonusTarget(const rules::StageState& state, const std::function<long()>& draw);
 
 // A perfect bonus lands on card i: its extraScore grows by 10. Answers the
 // new value; an index out of range changes nothing and answers 0.
@@ -47,8 +49,6 @@ int takeExtraScore(rules::StageState& state, int i);
 // Collects the coins card i carries: its extraGold goes to 0. Answers the
 // coins (the caller adds them to the purse), 0 when none.
 int takeExtraGold(rules::StageState& state, int i);
-// Every card's score and coin slots to 0 (the shuffle forfeits them).
-void clearCardBonuses(rules::StageState& state);
 
 // The cards left in the stock and the two open piles, grouped by depth from
 // the top of their pile: group 0 holds the top card of each pile, group 1

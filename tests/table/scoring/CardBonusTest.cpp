@@ -36,11 +36,21 @@ TEST(CardBonus, PerfectBonusLandsOnlyOnFaceUpNormalTableCards) {
         entry(kKindNormal, kPlaceTable, 1),   // 5: candidate
     });
     EXPECT_EQ(scoring::perfectBonusCandidates(state), (std::vector<int>{0, 5}));
-    EXPECT_EQ(scoring::pickPerfectBonusTarget(state, 0), 0);
-    EXPECT_EQ(scoring::pickPerfectBonusTarget(state, 7), 5);
+    int draws = 0;
+    auto drawing = [&draws](long r) {
+        return [&draws, r] {
+            ++draws;
+            return r;
+        };
+    };
+    EXPECT_EQ(scoring::pickPerfectBonusTarget(state, drawing(0)), 0);
+    EXPECT_EQ(scoring::pickPerfectBonusTarget(state, drawing(7)), 5);
+    EXPECT_EQ(draws, 2);
 
+    // No candidate: nothing is planted and the random sequence is untouched.
     const StageState none = stateOf({entry(kKindNormal, kPlaceTable, 0), entry(kKindBandaged, kPlaceTable, 1)});
-    EXPECT_EQ(scoring::pickPerfectBonusTarget(none, 3), -1);
+    EXPECT_EQ(scoring::pickPerfectBonusTarget(none, drawing(3)), -1);
+    EXPECT_EQ(draws, 2);
 }
 
 // Two bonuses on one card add up; matching it pays them into the score
@@ -63,19 +73,14 @@ TEST(CardBonus, TwoPerfectBonusesOnOneCardPayTwentyOnce) {
     EXPECT_EQ(scoring::takeExtraScore(state, -1), 0);
 }
 
-TEST(CardBonus, CoinsAreTakenOnceAndAShuffleForfeitsEverySlot) {
+TEST(CardBonus, CoinsAreTakenOnce) {
     StageState state = stateOf({entry(kKindNormal, kPlaceTable, 1), entry(kKindNormal, kPlaceTable, 1)});
     state.cards[0].extraGold = scoring::kExtraGoldCoins;
     state.cards[1].extraScore = 30;
     EXPECT_EQ(scoring::takeExtraGold(state, 0), 8);
     EXPECT_EQ(scoring::takeExtraGold(state, 0), 0);
     EXPECT_EQ(state.score, 0) << "coins are not points";
-    state.cards[0].extraGold = 8;
-    scoring::clearCardBonuses(state);
-    for (const CardEntry& e : state.cards) {
-        EXPECT_EQ(e.extraGold, 0);
-        EXPECT_EQ(e.extraScore, 0);
-    }
+    EXPECT_EQ(state.cards[1].extraScore, 30) << "the score slot is left alone";
 }
 
 // Coins and jokers: from level 8 on, first attempt only, 1 in 300 each with
