@@ -74,7 +74,7 @@ void DrawQueue::endClip() {
 
 void DrawQueue::flushBatch(DrawSink& sink) {
     if (m_batch.empty()) return;
-    sink.drawBatch(m_batchTexture, m_batch.data(), static_cast<int>(m_batch.size() / 4));
+    sink.drawBatch(m_batchTexture, m_batchOpaque, m_batch.data(), static_cast<int>(m_batch.size() / 4));
     m_batch.clear();
     ++m_batches;
 }
@@ -87,8 +87,10 @@ void DrawQueue::replay(DrawSink& sink) {
         const Item& item = m_items[index];
         switch (item.kind) {
         case Kind::QUAD:
-            if (!m_batch.empty() && item.quad.texture != m_batchTexture) flushBatch(sink);
+            if (!m_batch.empty() && (item.quad.texture != m_batchTexture || item.quad.opaque != m_batchOpaque))
+                flushBatch(sink);
             m_batchTexture = item.quad.texture;
+            m_batchOpaque = item.quad.opaque;
             m_batch.insert(m_batch.end(), item.quad.vertices, item.quad.vertices + 4);
             break;
         case Kind::CLIP_BEGIN:

@@ -11,7 +11,7 @@
 // drawn after a mesh stays on top of it.
 //
 // replay() hands the frame to a sink in that order, merging neighbouring
-// quads of the same texture into one batch. Storage is kept between frames.
+// quads of the same texture (and opacity) into one batch. Storage is kept between frames.
 
 #include <SDL.h>
 
@@ -23,13 +23,14 @@ namespace desktop {
 struct Quad {
     SDL_Texture* texture = nullptr; // null: the vertex colours alone
     SDL_Vertex vertices[4];         // corners in order around the quad
+    bool opaque = false;            // covers what is under it: drawn without blending
 };
 
 class DrawSink {
 public:
     virtual ~DrawSink() = default;
-    // `quadCount` quads of 4 vertices each, all with this texture.
-    virtual void drawBatch(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) = 0;
+    // `quadCount` quads of 4 vertices each, all with this texture, opaque or not.
+    virtual void drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) = 0;
     // What is drawn until closeClip shows only inside (inverted: only outside)
     // the union of the stencil quads (texture ignored).
     virtual void openClip(bool inverted, const Quad* stencils, int count) = 0;
@@ -81,6 +82,7 @@ private:
 
     std::vector<SDL_Vertex> m_batch;
     SDL_Texture* m_batchTexture = nullptr;
+    bool m_batchOpaque = false;
     size_t m_batches = 0;
 };
 

@@ -58,11 +58,18 @@ void SdlRenderer::beginFrame() { m_queue.clear(); }
 void SdlRenderer::endFrame() {
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, m_barColor.r, m_barColor.g, m_barColor.b, 255);
+    // Bars only where the output is not of the design's shape.
+    const bool bars = m_fit.getLeft() >= 1 || m_fit.getTop() >= 1;
+    const SDL_Color clear = bars ? m_barColor : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    const SDL_FRect design{m_fit.getLeft(), m_fit.getTop(), m_fit.getWidth(), m_fit.getHeight()};
-    SDL_RenderFillRectF(m_renderer, &design);
+    if (bars) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        const SDL_FRect design{m_fit.getLeft(), m_fit.getTop(), m_fit.getWidth(), m_fit.getHeight()};
+        SDL_RenderFillRectF(m_renderer, &design);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    }
 
     m_queue.replay(*this);
     m_clips.clear();
@@ -98,13 +105,17 @@ void SdlRenderer::drawImage(const std::string& image, const engine::Rect& source
     if (part.size.width <= 0 || part.size.height <= 0) part = texture->frame;
     if (part.size.width <= 0 || part.size.height <= 0) part = engine::Rect(0, 0, texture->width, texture->height);
     const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
-    m_queue.addQuad(makeQuad(world, 0, 0, size.width, size.height, texture->texture, toColor(tint),
-                             part.origin.x / w, part.origin.y / h, part.getMaxX() / w, part.getMaxY() / h));
+    Quad quad = makeQuad(world, 0, 0, size.width, size.height, texture->texture, toColor(tint), part.origin.x / w,
+                         part.origin.y / h, part.getMaxX() / w, part.getMaxY() / h);
+    quad.opaque = texture->opaque && tint.a == 255;
+    m_queue.addQuad(quad);
 }
 
 void SdlRenderer::drawRect(const engine::Mat4& world, engine::Size size, engine::Color4B color) {
     if (color.a == 0) return;
-    m_queue.addQuad(makeQuad(world, 0, 0, size.width, size.height, nullptr, toColor(color), 0, 0, 0, 0));
+    Quad quad = makeQuad(world, 0, 0, size.width, size.height, nullptr, toColor(color), 0, 0, 0, 0);
+    quad.opaque = color.a == 255;
+    m_queue.addQuad(quad);
 }
 
 void SdlRenderer::drawText(const std::string& utf8, const engine::TextStyle& style, const engine::Mat4& world,
@@ -126,7 +137,9 @@ void SdlRenderer::drawMesh(const std::string& texture, const engine::Mat4& world
     if (tint.a == 0) return;
     const float depth = world.transformPoint(engine::Vec3(size.width / 2, size.height / 2, 0)).z;
     if (texture.empty()) {
-        m_queue.addMesh(makeQuad(world, 0, 0, size.width, size.height, nullptr, toColor(tint), 0, 0, 0, 0), depth);
+        Quad quad = makeQuad(world, 0, 0, size.width, size.height, nullptr, toColor(tint), 0, 0, 0, 0);
+        quad.opaque = tint.a == 255;
+        m_queue.addMesh(quad, depth);
         return;
     }
     const TextureCache::Texture* picture = m_textures.get(texture);
@@ -140,8 +153,9 @@ void SdlRenderer::drawMesh(const std::string& texture, const engine::Mat4& world
         u1 = part.getMaxX() / w;
         v1 = part.getMaxY() / h;
     }
-    m_queue.addMesh(makeQuad(world, 0, 0, size.width, size.height, picture->texture, toColor(tint), u0, v0, u1, v1),
-                    depth);
+    Quad quad = makeQuad(world, 0, 0, size.width, size.height, picture->texture, toColor(tint), u0, v0, u1, v1);
+    quad.opaque = picture->opaque && tint.a == 255;
+    m_queue.addMesh(quad, depth);
 }
 
 void SdlRenderer::beginStencil() { m_queue.beginStencil(); }
@@ -168,13 +182,17 @@ void SdlRenderer::drawFade(float alpha) {
     m_queue.addQuad(quad);
 }
 
-void SdlRenderer::drawBatch(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) {
+void SdlRenderer::drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) {
     const size_t needed = static_cast<size_t>(quadCount) * 6;
     for (size_t q = m_indices.size() / 6; m_indices.size() < needed; ++q) {
         const int base = static_cast<int>(q * 4);
         m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(m_renderer, mode);
     SDL_RenderGeometry(m_renderer, texture, vertices, quadCount * 4, m_indices.data(), static_cast<int>(needed));
+    if (!texture && opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::clipTarget() {
@@ -248,14 +266,12 @@ void SdlRenderer::closeClip() {
     m_clips.pop_back();
     if (clip.offscreen) {
         // Cut the stencil shapes out of the off-screen picture, then lay it over the frame.
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
         for (int i = 0; i < clip.count; ++i) {
             SDL_Vertex cut[4];
             std::copy(std::begin(clip.stencils[i].vertices), std::end(clip.stencils[i].vertices), cut);
             for (SDL_Vertex& v : cut) v.color = {0, 0, 0, 0};
-            drawBatch(nullptr, cut, 1);
+            drawBatch(nullptr, true, cut, 1); // writes transparency
         }
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(m_renderer, nullptr);
         SDL_RenderCopy(m_renderer, m_clipTexture, nullptr, nullptr);
     }

@@ -15,7 +15,9 @@
 // cut out of it exactly.
 //
 // Tint and opacity multiply the picture's colours; a text's own colour is
-// multiplied in too. The fade is a black veil over the whole output.
+// multiplied in too. Opaque pictures and colours drawn at full opacity are
+// copied without blending (much cheaper on the software renderer). The fade
+// is a black veil over the whole output.
 
 #include "desktop/sdl/DrawQueue.h"
 #include "desktop/sdl/TextRenderer.h"
@@ -78,7 +80,7 @@ private:
     Quad makeQuad(const engine::Mat4& world, float x, float y, float w, float h, SDL_Texture* texture,
                   SDL_Color color, float u0, float v0, float u1, float v1) const;
     float pixelsPerUnit(const engine::Mat4& world) const;
-    void drawBatch(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) override;
+    void drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) override;
     void openClip(bool inverted, const Quad* stencils, int count) override;
     void closeClip() override;
     SDL_Texture* clipTarget();

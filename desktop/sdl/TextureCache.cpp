@@ -32,36 +32,38 @@ TextureCache::Texture TextureCache::load(const std::string& name) {
         }
     }
     auto it = m_files.find(file);
-    if (it == m_files.end()) {
-        Texture picture;
-        picture.texture = upload(file, picture.width, picture.height);
-        it = m_files.emplace(file, picture).first;
-    }
+    if (it == m_files.end()) it = m_files.emplace(file, upload(file)).first;
     result.texture = it->second.texture;
     result.width = it->second.width;
     result.height = it->second.height;
+    result.opaque = it->second.opaque;
     return result;
 }
 
-SDL_Texture* TextureCache::upload(const std::string& file, int& width, int& height) {
-    if (file.empty()) return nullptr;
+TextureCache::Texture TextureCache::upload(const std::string& file) {
+    Texture result;
+    if (file.empty()) return result;
     std::optional<engine::Image> image = engine::Image::load(file);
     if (!image) {
         engine::log("missing picture: %s", file.c_str());
-        return nullptr;
+        return result;
     }
-    width = image->getWidth();
-    height = image->getHeight();
-    SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) {
-        engine::log("cannot make a texture of %s (%d x %d): %s", file.c_str(), width, height, SDL_GetError());
-        return nullptr;
+    result.width = image->getWidth();
+    result.height = image->getHeight();
+    result.texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, result.width, result.height);
+    if (!result.texture) {
+        engine::log("cannot make a texture of %s (%d x %d): %s", file.c_str(), result.width, result.height,
+                    SDL_GetError());
+        return result;
     }
-    SDL_UpdateTexture(texture, nullptr, image->getPixels().data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    const std::vector<uint8_t>& pixels = image->getPixels();
+    SDL_UpdateTexture(result.texture, nullptr, pixels.data(), result.width * 4);
+    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
+    result.opaque = true;
+    for (size_t i = 3; i < pixels.size() && result.opaque; i += 4) result.opaque = pixels[i] == 255;
+    return result;
 }
 
 } // namespace desktop

@@ -21,6 +21,7 @@ public:
         int width = 0;  // pixels of the whole picture
         int height = 0;
         engine::Rect frame; // the sprite frame's part, empty for the whole picture
+        bool opaque = false; // no pixel lets anything through
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -37,7 +38,7 @@ public:
 
 private:
     Texture load(const std::string& name);
-    SDL_Texture* upload(const std::string& file, int& width, int& height);
+    Texture upload(const std::string& file);
 
     SDL_Renderer* m_renderer;
     std::unordered_map<std::string, Texture> m_entries;

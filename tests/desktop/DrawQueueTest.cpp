@@ -10,9 +10,10 @@ namespace {
 
 // Quads are told apart by the red value of their first vertex; textures by
 // fake pointers.
-Quad quad(uint8_t id, uintptr_t texture = 0) {
+Quad quad(uint8_t id, uintptr_t texture = 0, bool opaque = false) {
     Quad q;
     q.texture = reinterpret_cast<SDL_Texture*>(texture);
+    q.opaque = opaque;
     for (SDL_Vertex& v : q.vertices) v.color = {id, 0, 0, 255};
     return q;
 }
@@ -20,8 +21,8 @@ Quad quad(uint8_t id, uintptr_t texture = 0) {
 class Recorder : public DrawSink {
 public:
     std::vector<std::string> events;
-    void drawBatch(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) override {
-        std::string e = "batch" + std::to_string(reinterpret_cast<uintptr_t>(texture)) + ":";
+    void drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) override {
+        std::string e = "batch" + std::to_string(reinterpret_cast<uintptr_t>(texture)) + (opaque ? "!" : "") + ":";
         for (int i = 0; i < quadCount; ++i) e += " " + std::to_string(vertices[i * 4].color.r);
         events.push_back(e);
     }
@@ -50,16 +51,18 @@ TEST(DrawQueueTest, MeshesGoBackToFrontAnd2DKeepsItsOrder) {
     EXPECT_EQ(replay(queue), (std::vector<std::string>{"batch0: 1 4 2 5 7 3 6"}));
 }
 
-TEST(DrawQueueTest, NeighboursOfOneTextureMergeIntoOneBatch) {
+TEST(DrawQueueTest, NeighboursOfOneTextureAndOpacityMergeIntoOneBatch) {
     DrawQueue queue;
     queue.clear();
     queue.addQuad(quad(1, 8));
     queue.addQuad(quad(2, 8));
     queue.addQuad(quad(3, 16));
     queue.addQuad(quad(4, 8));
-    EXPECT_EQ(replay(queue), (std::vector<std::string>{"batch8: 1 2", "batch16: 3", "batch8: 4"}));
-    EXPECT_EQ(queue.getBatchCount(), 3u);
-    EXPECT_EQ(queue.getQuadCount(), 4u);
+    queue.addQuad(quad(5, 8, true));
+    queue.addQuad(quad(6, 8, true));
+    EXPECT_EQ(replay(queue), (std::vector<std::string>{"batch8: 1 2", "batch16: 3", "batch8: 4", "batch8!: 5 6"}));
+    EXPECT_EQ(queue.getBatchCount(), 4u);
+    EXPECT_EQ(queue.getQuadCount(), 6u);
 }
 
 TEST(DrawQueueTest, ClipsKeepTheirStencilsAndMeshesStayInsideTheirRegion) {

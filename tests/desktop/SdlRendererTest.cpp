@@ -83,6 +83,23 @@ TEST_F(SdlRendererTest, PicturesUseTheirSourceRectangleOrSpriteFrame) {
     EXPECT_EQ(at(60, 1150), kBlue);
 }
 
+TEST_F(SdlRendererTest, OpaquePicturesCoverAndFadedOrTransparentOnesBlend) {
+    ASSERT_TRUE(engine::Image(1, 1, {255, 0, 0, 255}).savePng((m_folder / "red.png").string()));
+    ASSERT_TRUE(engine::Image(1, 1, {255, 0, 0, 128}).savePng((m_folder / "glass.png").string()));
+    frame([](SdlRenderer& r) {
+        r.drawRect(Mat4::identity(), {720, 1280}, {0, 0, 255, 255});
+        r.drawImage("red.png", {}, Mat4::identity(), {720, 400}, {255, 255, 255, 255});
+        r.drawImage("red.png", {}, Mat4::translation(0, 400, 0), {720, 400}, {255, 255, 255, 128});
+        r.drawImage("glass.png", {}, Mat4::translation(0, 800, 0), {720, 400}, {255, 255, 255, 255});
+    });
+    EXPECT_EQ(at(360, 200), kRed);
+    for (float y : {600.0f, 1000.0f}) {
+        uint32_t mixed = at(360, y);
+        EXPECT_NEAR(static_cast<int>(mixed >> 16), 128, 3) << y;
+        EXPECT_NEAR(static_cast<int>(mixed & 0xFF), 127, 3) << y;
+    }
+}
+
 TEST_F(SdlRendererTest, MissingPictureDrawsNothingAndLogsOnce) {
     std::vector<std::string> lines;
     engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
