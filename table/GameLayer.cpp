@@ -1,10 +1,12 @@
 #include "table/GameLayer.h"
 
+#include "app/common/Notifications.h"
 #include "app/common/Settings.h"
 #include "app/common/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/services/Random.h"
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
@@ -14,6 +16,10 @@
 #include "levels/DeckRecipe.h"
 #include "levels/MatchData.h"
 #include "levels/StageData.h"
+#include "map/GamePiggyBankLayer.h"
+#include "results/ClearLayer.h"
+#include "results/EndGameLayer.h"
+#include "shop/ShopLayer.h"
 #include "table/CardsCache.h"
 #include "table/hud/GameUILayer.h"
 #include "table/rules/CardPose.h"
@@ -119,6 +125,7 @@ bool GameLayer::init(int level, bool boost1, bool boost2, bool boost3, bool rest
     m_stockPos = m_pUILayer->getStockPos();
     m_openPos = m_pUILayer->getOpenPos();
     m_openPos2 = m_pUILayer->getOpenPos2();
+    initEndOfLevel();
 
     m_fCardScale = StageData::levelCardScale(level);
 
@@ -332,7 +339,48 @@ void GameLayer::onExit() {
     Layer::onExit();
 }
 
-void GameLayer::update(float dt) { m_pUILayer->updateTime(dt); }
+void GameLayer::update(float dt) {
+    m_pUILayer->updateTime(dt);
+    if (m_pClearLayer) {
+        m_pClearLayer->updateEaseScore();
+        m_pClearLayer->updateEaseShowGold();
+    }
+}
+
+// --- the end of the level -------------------------------------------------------
+
+void GameLayer::initEndOfLevel() {
+    // Above the HUD, below the piggy-bank window.
+    constexpr int kResultZ = 6;
+    constexpr int kPiggyBankZ = 7;
+    constexpr int kShopZ = 10;
+    if (RefPtr<ClearLayer> clear = ClearLayer::create(this)) {
+        addChild(clear, kResultZ);
+        m_pClearLayer = clear.get();
+    }
+    if (RefPtr<EndGameLayer> quit = EndGameLayer::create(this)) {
+        addChild(quit, kResultZ);
+        m_pEndGameLayer = quit.get();
+    }
+    // The table's shop opens its coin page on "showGoldShop".
+    addChild(ShopLayer::create(), kShopZ);
+
+    NotificationCenter* notifications = NotificationCenter::getInstance();
+    notifications->addObserver(this, Notifications::kShowClearLayer, [this] {
+        if (m_pClearLayer) m_pClearLayer->show();
+        if (m_state.count(rules::kPlaceTable) > 0) showInTheGameSkeletonState(2);
+    });
+    notifications->addObserver(this, Notifications::kShowPiggyBankFull, [this] {
+        GamePiggyBankLayer* piggy = GamePiggyBankLayer::getInstance();
+        if (piggy->getParent() != this) addChild(piggy, kPiggyBankZ);
+        piggy->show(1);
+    });
+}
+
+void GameLayer::showEndLayer() {
+    showInTheGameSkeletonState(6);
+    if (m_pEndGameLayer) m_pEndGameLayer->show();
+}
 
 // --- hit tests --------------------------------------------------------------------
 

@@ -25,6 +25,8 @@
 #include <functional>
 #include <vector>
 
+class ClearLayer;
+class EndGameLayer;
 class GameUILayer;
 
 class GameLayer : public engine::Layer {
@@ -113,6 +115,14 @@ public:
     void hideGuide6(bool counted);
     void showInTheGameSkeletonState(int state);
 
+    // --- the end of the level -----------------------------------------------
+    // The character takes state 6 and the quit confirmation opens.
+    void showEndLayer();
+    // The result screen and the quit confirmation, built hidden with the
+    // table; null only when their layouts are broken.
+    ClearLayer* getClearLayer() const { return m_pClearLayer; }
+    EndGameLayer* getEndGameLayer() const { return m_pEndGameLayer; }
+
     void update(float dt) override;
     void onExit() override;
 
@@ -130,6 +140,11 @@ public:
     bool isFixedSequence() const { return m_bFixedSequence; }
     bool isOutOfMovesShown() const { return m_bOutOfMovesShown; }
     int getCharacterState() const { return m_nCharacterState; }
+    int getTableCardsAtStart() const { return m_nTableCardsAtStart; }
+    // The stock was tapped in this level.
+    bool isFlipped() const { return m_bFlipped; }
+    // The character shows its worried pose (the stock is running out).
+    bool isWorried() const { return m_bWorried; }
     size_t getHistorySize() const { return m_history.size(); }
     bool isCardBusy(int i) const;
     engine::Sprite3D* getCardModel(int i) const;
@@ -140,6 +155,8 @@ public:
     bool hasRunningAnimations() const;
 
 private:
+    // The result screen, the quit confirmation, the shop and their events.
+    void initEndOfLevel();
     rules::PileAnchors anchors() const;
     // The resting point of entry i raised by 8 at flight height.
     engine::Vec3 raisedPos(int i) const;
@@ -195,4 +212,8 @@ private:
     int m_nTipState = 2;
     bool m_bOutOfMovesShown = false;
     bool m_bGuide1 = false, m_bGuide6 = false, m_bGuide3 = false;
+
+    // Children of the layer.
+    ClearLayer* m_pClearLayer = nullptr;
+    EndGameLayer* m_pEndGameLayer = nullptr;
 };

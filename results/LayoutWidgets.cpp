@@ -1,0 +1,11 @@
+#include "results/LayoutWidgets.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+
+void setLabelString(engine::Node* label, const std::string& text) {
+    if (auto* plain = dynamic_cast<engine::Text*>(label))
+        plain->setString(text);
+    else if (auto* atlas = dynamic_cast<engine::TextAtlas*>(label))
+        atlas->setString(text);
+}
