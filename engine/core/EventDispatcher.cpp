@@ -1,5 +1,6 @@
 #include "engine/core/EventDispatcher.h"
 
+#include "engine/core/EraseDeferred.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 
@@ -27,7 +28,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     for (auto& l : m_listeners)
         if (l.get() == listener) l->m_registered = false;
     if (!m_dispatching)
-        std::erase_if(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
+        eraseDeferred(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
@@ -37,12 +38,12 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
             l->m_node = nullptr;
         }
     if (!m_dispatching)
-        std::erase_if(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
+        eraseDeferred(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& l : m_listeners) l->m_registered = false;
-    if (!m_dispatching) m_listeners.clear();
+    if (!m_dispatching) eraseDeferred(m_listeners, [](const RefPtr<EventListener>&) { return true; });
 }
 
 bool EventDispatcher::isActive(const EventListener* l) const {
@@ -124,9 +125,9 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         if (event.isStopped()) break;
     }
     if (--m_dispatching == 0)
-        std::erase_if(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
+        eraseDeferred(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
-        std::erase_if(m_touches, [id](const Touch& t) { return t.m_id == id; });
+        eraseDeferred(m_touches, [id](const Touch& t) { return t.m_id == id; });
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
@@ -142,7 +143,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
         if (event.isStopped()) break;
     }
     if (--m_dispatching == 0)
-        std::erase_if(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
+        eraseDeferred(m_listeners, [](const RefPtr<EventListener>& l) { return !l->m_registered; });
 }
 
 } // namespace engine

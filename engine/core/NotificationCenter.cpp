@@ -1,5 +1,7 @@
 #include "engine/core/NotificationCenter.h"
 
+#include "engine/core/EraseDeferred.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -23,13 +25,13 @@ void NotificationCenter::addObserver(Ref* owner, const std::string& name,
 void NotificationCenter::removeObserver(Ref* owner, const std::string& name) {
     for (auto& o : m_observers)
         if (o.owner == owner && o.name == name) o.dead = true;
-    if (!m_posting) std::erase_if(m_observers, [](const Observer& o) { return o.dead; });
+    if (!m_posting) eraseDeferred(m_observers, [](const Observer& o) { return o.dead; });
 }
 
 void NotificationCenter::removeAllObservers(Ref* owner) {
     for (auto& o : m_observers)
         if (o.owner == owner) o.dead = true;
-    if (!m_posting) std::erase_if(m_observers, [](const Observer& o) { return o.dead; });
+    if (!m_posting) eraseDeferred(m_observers, [](const Observer& o) { return o.dead; });
 }
 
 void NotificationCenter::postNotification(const std::string& name) {
@@ -42,7 +44,7 @@ void NotificationCenter::postNotification(const std::string& name) {
         auto callback = m_observers[i].callback;
         callback();
     }
-    if (--m_posting == 0) std::erase_if(m_observers, [](const Observer& o) { return o.dead; });
+    if (--m_posting == 0) eraseDeferred(m_observers, [](const Observer& o) { return o.dead; });
 }
 
 size_t NotificationCenter::getObserverCount(const std::string& name) const {

@@ -1,16 +1,11 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/core/EraseDeferred.h"
 #include "engine/core/Node.h"
 
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-// Frame times are sums of 1/60; a tolerance keeps "after exactly d seconds"
-// from slipping a frame through rounding.
-constexpr double kEpsilon = 1e-6;
-} // namespace
 
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
     for (auto* list : {&m_updates, &m_addedUpdates})
@@ -117,12 +112,12 @@ void Scheduler::update(float rawDt) {
         t.elapsed += dt;
         float fireDt = dt;
         if (!t.delayDone) {
-            if (t.elapsed + kEpsilon < t.delay) continue;
+            if (t.elapsed + Action::kTimeEpsilon < t.delay) continue;
             fireDt = static_cast<float>(t.elapsed);
             t.elapsed -= t.delay;
             t.delayDone = true;
         } else if (t.interval > 0) {
-            if (t.elapsed + kEpsilon < t.interval) continue;
+            if (t.elapsed + Action::kTimeEpsilon < t.interval) continue;
             fireDt = static_cast<float>(t.interval);
             t.elapsed -= t.interval;
         }
@@ -133,14 +128,14 @@ void Scheduler::update(float rawDt) {
     }
 
     m_updating = false;
-    std::erase_if(m_updates, [](const UpdateEntry& u) { return u.dead; });
+    eraseDeferred(m_updates, [](const UpdateEntry& u) { return u.dead; });
     for (auto& u : m_addedUpdates)
         if (!u.dead) m_updates.push_back(u);
-    m_addedUpdates.clear();
-    std::erase_if(m_timers, [](const Timer& t) { return t.dead; });
+    m_addedUpdates.clear(); // plain entries: no owned references
+    eraseDeferred(m_timers, [](const Timer& t) { return t.dead; });
     for (auto& t : m_addedTimers)
         if (!t.dead) m_timers.push_back(std::move(t));
-    m_addedTimers.clear();
+    eraseDeferred(m_addedTimers, [](const Timer&) { return true; });
 }
 
 } // namespace engine

@@ -111,3 +111,22 @@ TEST_F(EventDispatcherTest, BackKeyReachesKeyboardListeners) {
     dispatcher().dispatchKey(KeyCode::Back, false);
     EXPECT_EQ(log, (Log{"back"}));
 }
+
+// A listener whose handler owns the last reference to another node: letting
+// the listener go destroys that node, whose own listener leaves the same
+// registry. Removal must survive reaching back into it.
+TEST(EventDispatcherRemoval, ReleasingAListenerThatOwnsANodeIsSafe) {
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    auto owner = Node::create();
+    {
+        auto owned = Node::create();
+        auto inner = EventListenerTouchOneByOne::create();
+        dispatcher->addEventListenerWithSceneGraphPriority(inner, owned);
+        auto outer = EventListenerTouchOneByOne::create();
+        outer->onTouchBegan = [owned](Touch*, Event*) { return owned != nullptr; };
+        dispatcher->addEventListenerWithSceneGraphPriority(outer, owner);
+    }
+    dispatcher->removeAllEventListeners();
+    dispatcher->addEventListenerWithFixedPriority(EventListenerTouchOneByOne::create(), 1);
+    dispatcher->removeAllEventListeners();
+}
