@@ -16,6 +16,15 @@ SDL_Color toColor(engine::Color4B c) { return {c.r, c.g, c.b, c.a}; }
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
     : m_renderer(renderer), m_textures(textures), m_texts(texts) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_renderer, &info);
+    m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Filtering and triangles are slow on the software renderer: it copies
+    // turned rectangles and samples the nearest pixel.
+    if (m_software) {
+        m_textures.setScaleMode(SDL_ScaleModeNearest);
+        m_texts.setScaleMode(SDL_ScaleModeNearest);
+    }
     updateOutputSize();
 }
 
@@ -103,12 +112,45 @@ void SdlRenderer::drawImage(const std::string& image, const engine::Rect& source
     if (!texture || tint.a == 0) return;
     engine::Rect part = source;
     if (part.size.width <= 0 || part.size.height <= 0) part = texture->frame;
-    if (part.size.width <= 0 || part.size.height <= 0) part = engine::Rect(0, 0, texture->width, texture->height);
-    const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
-    Quad quad = makeQuad(world, 0, 0, size.width, size.height, texture->texture, toColor(tint), part.origin.x / w,
-                         part.origin.y / h, part.getMaxX() / w, part.getMaxY() / h);
-    quad.opaque = texture->opaque && tint.a == 255;
-    m_queue.addQuad(quad);
+    addPicture(*texture, part, world, size, tint, false, 0);
+}
+
+void SdlRenderer::addPicture(const TextureCache::Texture& texture, engine::Rect part, const engine::Mat4& world,
+                             engine::Size size, engine::Color4B tint, bool mesh, float depth) {
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    const bool whole = part.size.width <= 0 || part.size.height <= 0 ||
+                       (part.origin == engine::Vec2() && part.size == engine::Size(tw, th));
+    if (whole) part = engine::Rect(0, 0, tw, th);
+    const auto add = [&](const Quad& quad) {
+        if (mesh) m_queue.addMesh(quad, depth);
+        else m_queue.addQuad(quad);
+    };
+    // A cell of the picture, texels (x0, y0)…(x1, y1) with y down.
+    const auto cell = [&](float x0, float y0, float x1, float y1, bool opaque) {
+        Quad quad = makeQuad(world, (x0 - part.origin.x) / part.size.width * size.width,
+                             (1 - (y1 - part.origin.y) / part.size.height) * size.height,
+                             (x1 - x0) / part.size.width * size.width, (y1 - y0) / part.size.height * size.height,
+                             texture.texture, toColor(tint), x0 / tw, y0 / th, x1 / tw, y1 / th);
+        quad.opaque = opaque;
+        return quad;
+    };
+    Quad quad = cell(part.getMinX(), part.getMinY(), part.getMaxX(), part.getMaxY(), texture.opaque && tint.a == 255);
+    const engine::Rect& middle = texture.opaqueMiddle;
+    const bool upright = quad.vertices[0].position.y == quad.vertices[1].position.y &&
+                         quad.vertices[0].position.x == quad.vertices[3].position.x;
+    if (!m_software || !whole || !upright || quad.opaque || tint.a != 255 || middle.size.width <= 0) {
+        add(quad);
+        return;
+    }
+    // On the software renderer, copying is much cheaper than blending: the
+    // opaque middle is copied, only the frame around it is blended.
+    const float xs[4] = {0, middle.getMinX(), middle.getMaxX(), tw};
+    const float ys[4] = {0, middle.getMinY(), middle.getMaxY(), th};
+    add(cell(xs[0], ys[0], xs[3], ys[1], false));
+    add(cell(xs[0], ys[1], xs[1], ys[2], false));
+    add(cell(xs[1], ys[1], xs[2], ys[2], true));
+    add(cell(xs[2], ys[1], xs[3], ys[2], false));
+    add(cell(xs[0], ys[2], xs[3], ys[3], false));
 }
 
 void SdlRenderer::drawRect(const engine::Mat4& world, engine::Size size, engine::Color4B color) {
@@ -143,19 +185,7 @@ void SdlRenderer::drawMesh(const std::string& texture, const engine::Mat4& world
         return;
     }
     const TextureCache::Texture* picture = m_textures.get(texture);
-    if (!picture) return;
-    engine::Rect part = picture->frame;
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (part.size.width > 0 && part.size.height > 0) {
-        const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-        u0 = part.origin.x / w;
-        v0 = part.origin.y / h;
-        u1 = part.getMaxX() / w;
-        v1 = part.getMaxY() / h;
-    }
-    Quad quad = makeQuad(world, 0, 0, size.width, size.height, picture->texture, toColor(tint), u0, v0, u1, v1);
-    quad.opaque = picture->opaque && tint.a == 255;
-    m_queue.addMesh(quad, depth);
+    if (picture) addPicture(*picture, picture->frame, world, size, tint, true, depth);
 }
 
 void SdlRenderer::beginStencil() { m_queue.beginStencil(); }
@@ -183,16 +213,72 @@ void SdlRenderer::drawFade(float alpha) {
 }
 
 void SdlRenderer::drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) {
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(m_renderer, mode);
+    if (m_software && texture) {
+        int start = 0;
+        for (int q = 0; q < quadCount; ++q) {
+            if (!copyTurned(texture, vertices + q * 4)) continue;
+            drawGeometry(texture, vertices + start * 4, q - start);
+            start = q + 1;
+        }
+        drawGeometry(texture, vertices + start * 4, quadCount - start);
+    } else {
+        drawGeometry(texture, vertices, quadCount);
+    }
+    if (!texture && opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) {
+    if (quadCount <= 0) return;
     const size_t needed = static_cast<size_t>(quadCount) * 6;
     for (size_t q = m_indices.size() / 6; m_indices.size() < needed; ++q) {
         const int base = static_cast<int>(q * 4);
         m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
-    else SDL_SetRenderDrawBlendMode(m_renderer, mode);
     SDL_RenderGeometry(m_renderer, texture, vertices, quadCount * 4, m_indices.data(), static_cast<int>(needed));
-    if (!texture && opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::copyTurned(SDL_Texture* texture, const SDL_Vertex* v) {
+    const SDL_FPoint across{v[1].position.x - v[0].position.x, v[1].position.y - v[0].position.y};
+    const SDL_FPoint down{v[3].position.x - v[0].position.x, v[3].position.y - v[0].position.y};
+    if (std::fabs(across.y) < 0.01f && std::fabs(down.x) < 0.01f) return false; // upright: SDL copies it already
+    const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
+    if (w < 0.5f || h < 0.5f || std::fabs(across.x * down.x + across.y * down.y) > 0.01f * w * h) return false;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_Color& a = v[0].color;
+        const SDL_Color& b = v[i].color;
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+    if (v[1].tex_coord.x != v[2].tex_coord.x || v[0].tex_coord.x != v[3].tex_coord.x ||
+        v[0].tex_coord.y != v[1].tex_coord.y || v[2].tex_coord.y != v[3].tex_coord.y)
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y, u1 = v[2].tex_coord.x, t1 = v[2].tex_coord.y;
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) {
+        std::swap(u0, u1);
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (t1 < t0) {
+        std::swap(t0, t1);
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    if (across.x * down.y - across.y * down.x < 0) flip ^= SDL_FLIP_VERTICAL; // seen from behind
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+                          std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                          std::max(1, static_cast<int>(std::lround((t1 - t0) * th)))};
+    const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
+    const SDL_FRect target{cx - w / 2, cy - h / 2, w, h};
+    const double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
+    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(texture, v[0].color.a);
+    SDL_RenderCopyExF(m_renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::clipTarget() {
@@ -266,12 +352,14 @@ void SdlRenderer::closeClip() {
     m_clips.pop_back();
     if (clip.offscreen) {
         // Cut the stencil shapes out of the off-screen picture, then lay it over the frame.
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE); // writes transparency
         for (int i = 0; i < clip.count; ++i) {
             SDL_Vertex cut[4];
             std::copy(std::begin(clip.stencils[i].vertices), std::end(clip.stencils[i].vertices), cut);
             for (SDL_Vertex& v : cut) v.color = {0, 0, 0, 0};
-            drawBatch(nullptr, true, cut, 1); // writes transparency
+            drawGeometry(nullptr, cut, 1);
         }
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(m_renderer, nullptr);
         SDL_RenderCopy(m_renderer, m_clipTexture, nullptr, nullptr);
     }

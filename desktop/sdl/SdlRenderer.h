@@ -9,6 +9,10 @@
 // everything else draws in call order. The frame reaches SDL at endFrame,
 // merged into one SDL_RenderGeometry call per run of one texture.
 //
+// On SDL's software renderer textures are sampled at the nearest pixel,
+// turned rectangles are drawn as rotated copies, and upright pictures with
+// an opaque middle (cards) copy that middle and blend only its frame, for speed.
+//
 // Clipping: a plain clip shows its content inside the bounding box of its
 // stencil rectangles (a scroll view's rectangle is exact); an inverted clip
 // is drawn off-screen and the stencil rectangles, turned as they are, are
@@ -80,12 +84,21 @@ private:
     Quad makeQuad(const engine::Mat4& world, float x, float y, float w, float h, SDL_Texture* texture,
                   SDL_Color color, float u0, float v0, float u1, float v1) const;
     float pixelsPerUnit(const engine::Mat4& world) const;
+    // The part (texels; empty for all) of a picture over the local rectangle (0, 0)…size.
+    void addPicture(const TextureCache::Texture& texture, engine::Rect part, const engine::Mat4& world,
+                    engine::Size size, engine::Color4B tint, bool mesh, float depth);
     void drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) override;
+    void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount);
+    // A turned rectangle as a rotated copy, which SDL's software renderer
+    // draws about three times faster than two triangles. False, with
+    // nothing drawn, for upright or skewed quads and mixed vertex colours.
+    bool copyTurned(SDL_Texture* texture, const SDL_Vertex* vertices);
     void openClip(bool inverted, const Quad* stencils, int count) override;
     void closeClip() override;
     SDL_Texture* clipTarget();
 
     SDL_Renderer* m_renderer;
+    bool m_software = false;
     TextureCache& m_textures;
     TextRenderer& m_texts;
     ViewFit m_fit;

@@ -183,7 +183,7 @@ TextRenderer::Rendered TextRenderer::render(const std::string& utf8, const engin
     SDL_FreeSurface(canvas);
     if (!result.texture) return result;
     SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(result.texture, m_scaleMode);
     result.width = blockWidth * unitsPerPixel;
     result.height = lines.size() * TextLayout::kLineHeight * style.size;
     result.marginX = marginX * unitsPerPixel;

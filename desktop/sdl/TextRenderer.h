@@ -42,6 +42,8 @@ public:
     void endFrame();
     void clear();
     size_t size() const { return m_entries.size(); }
+    // How textures made from now on are filtered when scaled (linear by default).
+    void setScaleMode(SDL_ScaleMode mode) { m_scaleMode = mode; }
 
     // Output pixel size a text of `size` design units is drawn at.
     static int pixelSize(float size, float pixelsPerUnit);
@@ -65,6 +67,7 @@ private:
     Rendered render(const std::string& utf8, const engine::TextStyle& style, float wrapWidth, int pixels);
 
     SDL_Renderer* m_renderer;
+    SDL_ScaleMode m_scaleMode = SDL_ScaleModeLinear;
     FontLibrary& m_fonts;
     std::unordered_map<uint64_t, Entry> m_entries;
     uint64_t m_frame = 0;

@@ -5,6 +5,8 @@
 #include "engine/services/Image.h"
 #include "engine/ui/SpriteFrameCache.h"
 
+#include <cmath>
+
 namespace desktop {
 
 TextureCache::~TextureCache() { clear(); }
@@ -60,10 +62,23 @@ TextureCache::Texture TextureCache::upload(const std::string& file) {
     const std::vector<uint8_t>& pixels = image->getPixels();
     SDL_UpdateTexture(result.texture, nullptr, pixels.data(), result.width * 4);
     SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(result.texture, m_scaleMode);
     result.opaque = true;
     for (size_t i = 3; i < pixels.size() && result.opaque; i += 4) result.opaque = pixels[i] == 255;
+    if (!result.opaque) result.opaqueMiddle = findOpaqueMiddle(pixels, result.width, result.height);
     return result;
+}
+
+engine::Rect TextureCache::findOpaqueMiddle(const std::vector<uint8_t>& pixels, int width, int height) {
+    for (float margin : {0.1f, 0.2f, 0.3f}) {
+        const int mx = static_cast<int>(std::ceil(width * margin)), my = static_cast<int>(std::ceil(height * margin));
+        if (width - 2 * mx < 8 || height - 2 * my < 8) break;
+        bool opaque = true;
+        for (int y = my; y < height - my && opaque; ++y)
+            for (int x = mx; x < width - mx && opaque; ++x) opaque = pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255;
+        if (opaque) return engine::Rect(mx, my, width - 2 * mx, height - 2 * my);
+    }
+    return {};
 }
 
 } // namespace desktop

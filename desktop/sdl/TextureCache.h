@@ -11,6 +11,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace desktop {
 
@@ -22,6 +23,9 @@ public:
         int height = 0;
         engine::Rect frame; // the sprite frame's part, empty for the whole picture
         bool opaque = false; // no pixel lets anything through
+        // Texels of an opaque middle of a picture that is not opaque at its
+        // edges (a card with round corners); empty when there is none.
+        engine::Rect opaqueMiddle;
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -34,13 +38,17 @@ public:
     const Texture* get(const std::string& name);
     // Destroys every texture (they are loaded again on use).
     void clear();
+    // How textures made from now on are filtered when scaled (linear by default).
+    void setScaleMode(SDL_ScaleMode mode) { m_scaleMode = mode; }
     size_t size() const { return m_entries.size(); }
 
 private:
     Texture load(const std::string& name);
     Texture upload(const std::string& file);
+    static engine::Rect findOpaqueMiddle(const std::vector<uint8_t>& rgba, int width, int height);
 
     SDL_Renderer* m_renderer;
+    SDL_ScaleMode m_scaleMode = SDL_ScaleModeLinear;
     std::unordered_map<std::string, Texture> m_entries;
     std::unordered_map<std::string, Texture> m_files; // pictures shared by frames
 };

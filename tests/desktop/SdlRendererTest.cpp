@@ -83,6 +83,29 @@ TEST_F(SdlRendererTest, PicturesUseTheirSourceRectangleOrSpriteFrame) {
     EXPECT_EQ(at(60, 1150), kBlue);
 }
 
+TEST_F(SdlRendererTest, TurnedAndMirroredPicturesKeepTheirOrientation) {
+    writeTwoColourPicture("two.png");
+    const Mat4 turned = Mat4::translation(200, 640, 0) * Mat4::rotationZ(engine::degreesToRadians(90));
+    const Mat4 mirrored = Mat4::translation(520, 640, 0) * Mat4::rotationZ(engine::degreesToRadians(90)) *
+                          Mat4::scaling(-1, 1, 1);
+    frame([&](SdlRenderer& r) {
+        r.drawImage("two.png", {}, turned * Mat4::translation(-200, -60, 0), {400, 120}, {255, 255, 255, 255});
+        r.drawImage("two.png", {}, mirrored * Mat4::translation(-200, -60, 0), {400, 120}, {255, 255, 255, 255});
+        // Turned a little, with a tint: drawn, and tinted.
+        r.drawImage("two.png", engine::Rect(0, 0, 1, 1),
+                    Mat4::translation(360, 1150, 0) * Mat4::rotationZ(engine::degreesToRadians(10)) *
+                        Mat4::translation(-100, -40, 0),
+                    {200, 80}, {128, 255, 255, 255});
+    });
+    EXPECT_EQ(at(200, 500), kRed); // the picture's left end turned to the bottom
+    EXPECT_EQ(at(200, 780), kBlue);
+    EXPECT_EQ(at(520, 500), kBlue); // mirrored first: left end on top
+    EXPECT_EQ(at(520, 780), kRed);
+    EXPECT_NEAR(static_cast<int>(at(360, 1150) >> 16), 128, 2); // red at half strength
+    EXPECT_EQ(at(360, 1150) & 0xFFFF, 0u);
+    EXPECT_EQ(at(360, 1000), kBlack);
+}
+
 TEST_F(SdlRendererTest, OpaquePicturesCoverAndFadedOrTransparentOnesBlend) {
     ASSERT_TRUE(engine::Image(1, 1, {255, 0, 0, 255}).savePng((m_folder / "red.png").string()));
     ASSERT_TRUE(engine::Image(1, 1, {255, 0, 0, 128}).savePng((m_folder / "glass.png").string()));
@@ -98,6 +121,29 @@ TEST_F(SdlRendererTest, OpaquePicturesCoverAndFadedOrTransparentOnesBlend) {
         EXPECT_NEAR(static_cast<int>(mixed >> 16), 128, 3) << y;
         EXPECT_NEAR(static_cast<int>(mixed & 0xFF), 127, 3) << y;
     }
+}
+
+TEST_F(SdlRendererTest, CardsWithRoundCornersDrawWithoutSeams) {
+    // White with a transparent frame two texels wide, like a card's round corners.
+    std::vector<uint8_t> rgba(40 * 40 * 4, 255);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (x < 2 || y < 2 || x >= 38 || y >= 38) rgba[(y * 40 + x) * 4 + 3] = 0;
+    ASSERT_TRUE(engine::Image(40, 40, rgba).savePng((m_folder / "card.png").string()));
+    frame([](SdlRenderer& r) {
+        r.drawRect(Mat4::identity(), {720, 1280}, {255, 0, 0, 255});
+        r.drawImage("card.png", {}, Mat4::translation(10.7f, 13.3f, 0), {333.3f, 457.1f}, {255, 255, 255, 255});
+        r.drawMesh("card.png", Mat4::translation(371.9f, 600.2f, 5), {301.7f, 421.3f}, {255, 255, 255, 255});
+    });
+    const auto allWhite = [&](float x0, float y0, float w, float h) {
+        for (int py = static_cast<int>((1280 - y0 - h * 0.9f) / 4); py < static_cast<int>((1280 - y0 - h * 0.1f) / 4); ++py)
+            for (int px = static_cast<int>((x0 + w * 0.1f) / 4); px < static_cast<int>((x0 + w * 0.9f) / 4); ++px)
+                if (pixel(px, py) != kWhite) return false;
+        return true;
+    };
+    EXPECT_TRUE(allWhite(10.7f, 13.3f, 333.3f, 457.1f));
+    EXPECT_TRUE(allWhite(371.9f, 600.2f, 301.7f, 421.3f));
+    EXPECT_EQ(at(12, 15), kRed); // the transparent corner
 }
 
 TEST_F(SdlRendererTest, MissingPictureDrawsNothingAndLogsOnce) {
