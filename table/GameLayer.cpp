@@ -27,6 +27,7 @@
 #include "table/rules/Deal.h"
 #include "table/rules/Obstacles.h"
 #include "table/rules/PairSearch.h"
+#include "table/scoring/CardBonus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,7 @@ bool GameLayer::init(int level, bool boost1, bool boost2, bool boost3, bool rest
     m_nCardBackType = std::clamp(getDefaultInt("cardbacktype", 1), 1, CardsCache::kBackTypes);
     gameType = 2;
 
+    m_fCardScale = StageData::levelCardScale(level);
     m_pUILayer = GameUILayer::create(this);
     addChild(m_pUILayer, 2);
     m_pTableNode = Node::create();
@@ -126,8 +128,7 @@ bool GameLayer::init(int level, bool boost1, bool boost2, bool boost3, bool rest
     m_openPos = m_pUILayer->getOpenPos();
     m_openPos2 = m_pUILayer->getOpenPos2();
     initEndOfLevel();
-
-    m_fCardScale = StageData::levelCardScale(level);
+    observeMenuEvents();
 
     m_nShuffleProp = getDefaultInt("shuffleprop");
     m_nJokerProp = getDefaultInt("jokerprop");
@@ -203,8 +204,8 @@ void GameLayer::initS3D() {
         updateModel(i);
 
         const rules::CardEntry& e = m_state.cards[i];
-        if (m_nLevel >= 8 && m_nAttempt == 1 && m_nJokerBonusCard == -1 && e.kind == kKindNormal &&
-            e.place == rules::kPlaceTable && Random::next() % 300 == 200) {
+        if (scoring::placesBonuses(m_nLevel, m_nAttempt) && m_nJokerBonusCard == -1 &&
+            scoring::canCarryJokerBonus(e) && scoring::drawsJokerBonus(Random::next())) {
             m_nJokerBonusCard = i;
             if (Mesh* mark = model->getMeshByName(meshName(62))) mark->setVisible(true);
         }
@@ -340,6 +341,7 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::update(float dt) {
+    updateExtraScorePos(dt);
     m_pUILayer->updateTime(dt);
     if (m_pClearLayer) {
         m_pClearLayer->updateEaseScore();

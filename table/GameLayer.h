@@ -13,9 +13,19 @@
 //   GameLayerMoves.cpp — selection, matching, the suit-slot transform,
 //                        the stock, obstacle and flip animations, and the
 //                        calls into scoring, hints, boosters and the result
+//   hud/GameLayerBonus.cpp — scoring, the perfect-pair bonus flights, the
+//                        card bonus markers and their follower, the pile bonus
+//   hud/GameLayerMenu.cpp — the in-game menu, the Back key, the windows it
+//                        opens, the HUD's guards and the table's events
 
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ActionTimeline.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Sprite3D.h"
+#include "engine/ui/TextAtlas.h"
+#include "i18n/LanguageLayerOwner.h"
+#include "i18n/LanguageSelect.h"
 #include "table/rules/ComTitle.h"
 #include "table/rules/Moves.h"
 #include "table/rules/RestingPose.h"
@@ -23,13 +33,14 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 class ClearLayer;
 class EndGameLayer;
 class GameUILayer;
 
-class GameLayer : public engine::Layer {
+class GameLayer : public engine::Layer, public LanguageLayerOwner {
 public:
     using ComTitle = rules::ComTitle;
 
@@ -97,14 +108,35 @@ public:
     static bool OBB2DContainsPointBySp3D(const engine::Sprite3D* model, engine::Vec2 point);
     static bool OBB2DIntersectsBySp3D(const engine::Sprite3D* a, const engine::Sprite3D* b);
 
-    // --- scoring, hints, boosters, guides, the character ---------------------
+    // --- scoring and card bonuses ----------------------------------------------
+    // Scores the removed pair of kind k (streak and points) and sends its
+    // popup up from `position`, the second card's resting point.
     void updateScore(ComTitle k, engine::Vec2 position);
+    // The sound of a pair of kind k, after updateScore.
+    void playMatchSound(ComTitle k);
+    // The perfect-pair effect of `suit` (1 spade … 4 diamond) plays at
+    // `position` (the table node's space).
+    void showPerfectEffect(engine::Vec2 position, int suit);
+    // A perfect pair of `suit` matched at `position` plants +10 on a random
+    // face-up normal table card, once its flight lands; nothing without one.
     void addExtraScore(engine::Vec2 position, int suit);
+    // Collect the bonuses the pair's cards carry, first card first.
     void useExtraScore(int f, int s);
     void useExtraGold(int f, int s);
     void useExtraJoker(int f, int s);
+    // Create, update or remove card i's marker from its bonus slot.
     void showExtraScore(int i);
     void showExtraGold(int i);
+    // Every frame: markers follow their cards' pose.
+    void updateExtraScorePos(float dt);
+    // One depth group of the pile bonus when the table is cleared: each card
+    // flies off and scores 10.
+    void cashInPileGroup(const std::vector<int>& group);
+    // The marker of card i's extraScore / extraGold; null when none.
+    engine::TextAtlas* getExtraScoreLabel(int i) const;
+    engine::Sprite* getExtraGoldMarker(int i) const;
+
+    // --- hints, boosters, guides, the character ---------------------------------
     // Searches the next pair into hasMove, hintA and hintB.
     void calculatetip();
     void checkmisscard();
@@ -123,6 +155,42 @@ public:
     ClearLayer* getClearLayer() const { return m_pClearLayer; }
     EndGameLayer* getEndGameLayer() const { return m_pEndGameLayer; }
 
+    // --- the in-game menu, the Back key and the HUD's guards -----------------
+    // The menu button: closes the open menu, else opens it.
+    void on_button_menuTouch();
+    // Opening: the settings promotion (or its host placement), then the
+    // panel's slide; the opening lock clears when it ends.
+    void BtnSetting();
+    // Closing: the slide back, the menu counts as closed, the HUD withdraws
+    // the placements.
+    void BtnBackToGameTouch();
+    void BtnSettingBack();
+    // After the closing slide: the settings promotion goes (or its host
+    // placement); the closing lock clears.
+    void SettingBack();
+    void ShowNative();
+    // The Back key toggles the menu, unless a window is open or HUD buttons
+    // are refused; a slide under way ignores it.
+    void onKeyReleased(engine::KeyCode key);
+    // A window of the table is open (the Back key leaves it alone).
+    bool isWindowOpen() const;
+    // HUD buttons are refused: a guide holds the table, the out-of-moves
+    // panel is up, or the table takes no touches.
+    bool BtnTouchDisable() const;
+    // A slide started by the Back key is under way.
+    bool getBSettingBack() const { return m_bMenuOpening || m_bMenuClosing; }
+    bool isMenuOpen() const { return m_bMenuOpen; }
+    // The settings button's dot, with the promotion panel's new items.
+    void updateRedDotNum();
+    // Guide 1 or guide 6 holds the table to the hinted cards.
+    bool isGuideActive() const { return m_bGuide1 || m_bGuide6; }
+    // The HUD hands over the booster counts it read (1 shuffle, 2 joker, 3 undo).
+    void setPropNum(int prop, int count);
+    // Booster actions of the HUD's buttons and events.
+    void backStep(int price);
+    void shuffle();
+    void addJoker();
+
     void update(float dt) override;
     void onExit() override;
 
@@ -140,6 +208,9 @@ public:
     bool isFixedSequence() const { return m_bFixedSequence; }
     bool isOutOfMovesShown() const { return m_bOutOfMovesShown; }
     int getCharacterState() const { return m_nCharacterState; }
+    bool isRestart() const { return m_bRestart; }
+    int getCardBackType() const { return m_nCardBackType; }
+    GameUILayer* getUILayer() const { return m_pUILayer.get(); }
     int getTableCardsAtStart() const { return m_nTableCardsAtStart; }
     // The stock was tapped in this level.
     bool isFlipped() const { return m_bFlipped; }
@@ -154,7 +225,13 @@ public:
     // card model's actions).
     bool hasRunningAnimations() const;
 
+protected:
+    engine::Node* getLanguageLayerParent() override { return this; }
+    int getLanguageLayerZOrder() const override { return 7; }
+
 private:
+    // The table's events of the menu, boosters and promotion.
+    void observeMenuEvents();
     // The result screen, the quit confirmation, the shop and their events.
     void initEndOfLevel();
     rules::PileAnchors anchors() const;
@@ -168,7 +245,6 @@ private:
     void flipOneCard(int i);
     // Adds a model for an entry appended during play.
     void attachNewModel(int i);
-    void playMatchSound(ComTitle k);
     // The layer's sequence after a match: both exits, 0.2 s, the locks and
     // 0.3 s when some opened, then rive pairs followed by the flips, then
     // `atEnd` (may be empty).
@@ -212,6 +288,18 @@ private:
     int m_nTipState = 2;
     bool m_bOutOfMovesShown = false;
     bool m_bGuide1 = false, m_bGuide6 = false, m_bGuide3 = false;
+
+    // Bonus markers by card index, and the four perfect-pair effects
+    // (spade, heart, club, diamond), built on first use.
+    std::map<int, engine::RefPtr<engine::TextAtlas>> m_mapExtraScore;
+    std::map<int, engine::RefPtr<engine::Sprite>> m_mapExtraGold;
+    std::array<engine::RefPtr<engine::Node>, 4> m_apPerfectNode;
+    std::array<engine::RefPtr<engine::ActionTimeline>, 4> m_apPerfectTimeline;
+
+    // The in-game menu: open, and the Back key's slide locks.
+    bool m_bMenuOpen = false;
+    bool m_bMenuOpening = false;
+    bool m_bMenuClosing = false;
 
     // Children of the layer.
     ClearLayer* m_pClearLayer = nullptr;

@@ -15,6 +15,7 @@
 #include "table/rules/Cover.h"
 #include "table/rules/Obstacles.h"
 #include "table/rules/PairSearch.h"
+#include "table/scoring/CardBonus.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,7 +50,10 @@ void GameLayer::selectclick(int i) {
         m_nSelect2 = i;
         const Vec2 at = getCardModel(i)->getPosition();
         matching(out.title);
-        if (rules::isPerfectPair(out.title)) addExtraScore(at, out.title - 5);
+        if (rules::isPerfectPair(out.title)) {
+            showPerfectEffect(at, out.title - 5);
+            addExtraScore(at, out.title - 5);
+        }
         return;
     }
     case rules::PickOutcome::NoMatch: break;
@@ -143,18 +147,6 @@ void GameLayer::matching(ComTitle k) {
         };
     runMoveAnimations(exitOf(f, false), exitOf(s, true), outcome, atEnd);
     checkEndOfMatch();
-}
-
-void GameLayer::playMatchSound(ComTitle k) {
-    if (k == rules::kComMixed) {
-        playSoundEffect("combo0");
-    } else if (rules::isPerfectPair(k)) {
-        playSoundEffect("perfect");
-        runAction(Sequence::create(DelayTime::create(1.2f), CallFunc::create([] { playSoundEffect("perfect_score"); })));
-    } else {
-        const std::string name = "combo" + std::to_string(std::min(std::abs(m_state.combo), 7));
-        playSoundEffect(name.c_str());
-    }
 }
 
 void GameLayer::attachNewModel(int i) {
@@ -357,8 +349,8 @@ void GameLayer::flipOneCard(int i) {
     model->runAction(Sequence::create(
         ScaleTo::create(0.05f, 1.06f * m_fCardScale), RotateTo::create(0.2f, getRotate3D(i)),
         CallFunc::create([this, i, attempt] {
-            if (m_nLevel >= 8 && attempt == 1 && Random::next() % 300 == 150) {
-                m_state.cards[i].extraGold = 8;
+            if (scoring::placesBonuses(m_nLevel, attempt) && scoring::drawsExtraGold(Random::next())) {
+                m_state.cards[i].extraGold = scoring::kExtraGoldCoins;
                 showExtraGold(i);
             }
         }),
@@ -407,51 +399,7 @@ void GameLayer::updateCardRiveSp(const rules::IndexPairs& pairs, std::function<v
     runAction(Sequence::create(std::move(steps)));
 }
 
-// --- scoring, hints, boosters, guides and the character, least forms ---------------------
-
-void GameLayer::updateScore(ComTitle k, Vec2 /*position*/) {
-    if (k == rules::kComMixed) {
-        m_state.score += 5;
-        m_state.combo = 0;
-    } else {
-        const bool red = k == rules::kComRed || k == rules::kComJokerRed || k == rules::kComPerfectHeart ||
-                         k == rules::kComPerfectDiamond;
-        const int c = m_state.combo;
-        m_state.combo = red ? (c < 0 ? 1 : c + 1) : (c > 0 ? -1 : c - 1);
-        m_state.score += 10 * std::abs(m_state.combo) + (rules::isPerfectPair(k) ? 20 : 0);
-    }
-    m_pUILayer->showGameScore(m_state.score, m_state.combo);
-}
-
-void GameLayer::addExtraScore(Vec2 /*position*/, int /*suit*/) {}
-
-void GameLayer::useExtraScore(int /*f*/, int /*s*/) {}
-
-void GameLayer::useExtraGold(int f, int s) {
-    float delay = 0;
-    for (int i : {f, s}) {
-        rules::CardEntry& e = m_state.cards[i];
-        if (e.extraGold > 0) {
-            m_pUILayer->plusExtraGold(getCardModel(i)->getPosition(), e.extraGold, delay);
-            e.extraGold = 0;
-        }
-        delay = 0.3f;
-    }
-}
-
-void GameLayer::useExtraJoker(int f, int s) {
-    for (int i : {f, s}) {
-        if (i != m_nJokerBonusCard) continue;
-        m_nJokerBonusCard = -1;
-        Sprite3D* model = getCardModel(i);
-        if (Mesh* mark = model->getMeshByName("a62")) mark->setVisible(false);
-        m_pUILayer->plusExtraJoker(model->convertToWorldSpace(Vec2(-40, -60)));
-    }
-}
-
-void GameLayer::showExtraScore(int /*i*/) {}
-
-void GameLayer::showExtraGold(int /*i*/) {}
+// --- hints, boosters, guides and the character, least forms ---------------------
 
 void GameLayer::calculatetip() {
     const long n = std::max<long>(1, static_cast<long>(m_state.cards.size()));
@@ -480,10 +428,18 @@ void GameLayer::showAddReserveNode(int type) { log("extra pass offer: %d", type)
 
 void GameLayer::endGame() {
     m_nTipState = 0;
-    runAction(Sequence::create(DelayTime::create(1.8f), CallFunc::create([] {
-                                   log("game end");
-                                   NotificationCenter::getInstance()->postNotification(Notifications::kShowClearLayer);
-                               })));
+    // The cards left in the piles cash in, one depth group after another.
+    FiniteTimeActions steps{DelayTime::create(1.8f)};
+    const std::vector<std::vector<int>> groups = scoring::pileBonusGroups(m_state);
+    for (size_t g = 0; g < groups.size(); ++g) {
+        steps.push_back(CallFunc::create([this, group = groups[g]] { cashInPileGroup(group); }));
+        steps.push_back(DelayTime::create(g + 1 < groups.size() ? 0.05f : 1.2f));
+    }
+    steps.push_back(CallFunc::create([] {
+        log("game end");
+        NotificationCenter::getInstance()->postNotification(Notifications::kShowClearLayer);
+    }));
+    runAction(Sequence::create(std::move(steps)));
 }
 
 void GameLayer::hideGuide1(bool /*counted*/) {}
