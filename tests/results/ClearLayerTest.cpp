@@ -2,7 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/SkeletonAnimation.h"
-#include "map/PiggyBank.h"
+#include "map/GamePiggyBankLayer.h"
+#include "shop/ShopLayer.h"
 
 #include <array>
 #include <filesystem>
@@ -228,6 +229,33 @@ TEST_F(ResultTest, StarCoinsFlyOnlyForNewStarsAndTheLabelHidesAtAFullPiggyBank) 
     EXPECT_EQ(std::count(played.begin(), played.end(), "sound/add_coin.ogg"), 2) << "stars 2 and 3";
     EXPECT_EQ(getBiggyBankGold(), 60);
     EXPECT_GE(postedCount("easeshowmoney"), 2u);
+}
+
+TEST_F(ResultTest, AFullPiggyBankOpensThePiggyBankOnTheTable) {
+    setDefaultBool("biggyBankOpen", true);
+    setBiggyBankGold(590);
+    GamePiggyBankLayer* piggy = GamePiggyBankLayer::getInstance();
+    const int shownBefore = piggy->getShownTimes();
+    ClearLayer* clear = end(1, scoreFor(1, 1), 0);
+    ASSERT_NE(clear, nullptr);
+    seconds(kWholeWinSeconds);
+    EXPECT_EQ(getBiggyBankGold(), 600);
+    EXPECT_EQ(piggy->getShownTimes() - shownBefore, 2) << "full, and buyable for the first time";
+    EXPECT_EQ(piggy->getParent(), running<GameLayer>());
+}
+
+TEST_F(ResultTest, AddCoinsOpensTheShopsCoinPage) {
+    ClearLayer* clear = end(1, scoreFor(1, 2), 0);
+    ASSERT_NE(clear, nullptr);
+    seconds(1.5f);
+    tap(widget(clear->getWinNode(), "btn_add"));
+    ShopLayer* shop = nullptr;
+    for (const auto& child : running<GameLayer>()->getChildren())
+        if (auto* s = dynamic_cast<ShopLayer*>(child.get())) shop = s;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getShownPage(), ShopLayer::kCoinsPage);
+    EXPECT_EQ(postedCount("ShowNewGameBtnNode"), 1u);
+    EXPECT_FALSE(clear->isLeaving());
 }
 
 // Skeleton data for the piggy figure in a folder of its own.
