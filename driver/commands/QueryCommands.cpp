@@ -1,5 +1,5 @@
 // Commands that read and change the game's state: the running scene, the
-// text language, nodes, settings and notifications.
+// text language and its texts, nodes, settings and notifications.
 
 #include "app/common/Notifications.h"
 #include "app/common/Settings.h"
@@ -40,6 +40,24 @@ const CommandRegistration sceneCommand("scene", "scene", 0, 0, [](DriverSession&
 
 const CommandRegistration languageCommand("language", "language", 0, 0, [](DriverSession&, const CommandArgs&) -> CommandResult {
     return json{{"language", I18N::LanguageId}};
+});
+
+const CommandRegistration langCommand("lang", "lang", 0, 0, [](DriverSession&, const CommandArgs&) -> CommandResult {
+    return json{{"lang", I18N::LanguageId}};
+});
+
+// The text of an id as screens show it: in the current language, or in the
+// language given.
+const CommandRegistration textCommand("text", "text ID [LANG]", 1, 2, [](DriverSession&, const CommandArgs& a) -> CommandResult {
+    auto id = parseInt32(a[0]);
+    if (!id || !I18N::isValidTextId(*id)) return commandError("text: ID must be a text id 0..129");
+    int language = I18N::LanguageId;
+    if (a.size() == 2) {
+        auto given = parseInt32(a[1]);
+        if (!given || !I18N::isValidLanguage(*given)) return commandError("text: LANG must be a language id 0..10");
+        language = *given;
+    }
+    return json{{"id", *id}, {"lang", language}, {"text", I18N::getText(*id, language)}};
 });
 
 const CommandRegistration nodeCommand("node", "node NAME", 1, 1, [](DriverSession& s, const CommandArgs& a) -> CommandResult {

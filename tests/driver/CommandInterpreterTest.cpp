@@ -9,6 +9,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/System.h"
 #include "host/HostBridge.h"
+#include "i18n/I18N.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
         engine::Clock::useSystem();
         engine::System::setLanguageCode("");
         resetHostBridge();
+        I18N::LanguageId = I18N::English;
     }
 
     // Every answer line of the script.
@@ -60,7 +62,9 @@ TEST_F(CommandInterpreterTest, BadCommandsAnswerAnErrorAndTheScriptGoesOn) {
                          "touch a b",        "drag 0 0 1 1 0", "tap",               "key home",
                          "get-int gold x",   "set-int gold 3000000000", "get-bool music maybe",
                          "set-bool music 2", "post nothing",   "host",              "host teleport",
-                         "host bought",      "host video-watched 1",    "launch now", "node"};
+                         "host bought",      "host video-watched 1",    "launch now", "node",
+                         "text",             "text 130",       "text -1",           "text 1 11",
+                         "text 1 x",         "lang 1"};
     for (const char* command : bad) {
         std::vector<std::string> answers = run(std::string(command) + "\nget-int gold 7\n");
         ASSERT_EQ(answers.size(), 2u) << command;
@@ -75,6 +79,16 @@ TEST_F(CommandInterpreterTest, ScreenCommandsNeedALaunchedGame) {
             << command;
     }
     EXPECT_EQ(run("launch\nlaunch\n"), std::vector<std::string>{R"({"error":"already launched"})"});
+}
+
+TEST_F(CommandInterpreterTest, TextsShowInTheCurrentLanguageOrTheOneGiven) {
+    run("launch\n");
+    I18N::LanguageId = I18N::German; // as the language dialog's Done leaves it
+    EXPECT_EQ(run("lang\ntext 69\ntext 68 10\ntext 98 0\ntext 129\n"),
+              (std::vector<std::string>{R"({"lang":6})", R"({"id":69,"lang":6,"text":"Fertig"})",
+                                        R"({"id":68,"lang":10,"text":"Языки"})",
+                                        R"({"id":98,"lang":0,"text":"You only have %d card left"})",
+                                        R"({"id":129,"lang":6,"text":""})"}));
 }
 
 TEST_F(CommandInterpreterTest, HostLogShowsWhatPassedTheBridgeSinceTheLastCall) {
