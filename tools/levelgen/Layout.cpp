@@ -266,10 +266,10 @@ bool buildComponent(std::string text, std::vector<LayoutSlot>& slots, std::strin
 
 } // namespace
 
-bool buildLayout(const std::string& spec, std::vector<LayoutSlot>& slots, std::string& error)
+bool buildLayout(const std::string& text, std::vector<LayoutSlot>& slots, std::string& error)
 {
     slots.clear();
-    std::istringstream in(spec);
+    std::istringstream in(text);
     std::string component;
     while (std::getline(in, component, '+'))
         if (!buildComponent(component, slots, error))

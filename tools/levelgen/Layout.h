@@ -37,4 +37,4 @@ struct LayoutSlot {
 
 // The slots of a layout in drawing order; false with a message when the
 // text is not a valid layout.
-bool buildLayout(const std::string& spec, std::vector<LayoutSlot>& slots, std::string& error);
+bool buildLayout(const std::string& text, std::vector<LayoutSlot>& slots, std::string& error);
