@@ -10,6 +10,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
+#include "results/ClearLayer.h"
+#include "results/EndGameLayer.h"
 #include "table/hud/GameUILayer.h"
 
 using namespace engine;
@@ -79,7 +81,10 @@ void GameLayer::onKeyReleased(KeyCode key) {
 
 // --- windows and guards -------------------------------------------------------------------
 
-bool GameLayer::isWindowOpen() const { return m_bOutOfMovesShown || getLanguageLayer() != nullptr; }
+bool GameLayer::isWindowOpen() const {
+    return m_bOutOfMovesShown || getLanguageLayer() != nullptr || (m_pClearLayer && m_pClearLayer->isShown()) ||
+           (m_pEndGameLayer && m_pEndGameLayer->isShown());
+}
 
 bool GameLayer::BtnTouchDisable() const {
     return m_bGuide1 || m_bGuide6 || m_bGuide3 || m_bOutOfMovesShown || !m_bTouchEnabled;

@@ -59,6 +59,22 @@ TEST_F(ResultTest, DecliningGoesBackToPlay) {
     EXPECT_EQ(table->getSelect1(), top);
 }
 
+TEST_F(ResultTest, TheBackKeyWaitsWhileTheDialogOrTheResultScreenIsOpen) {
+    GameLayer* table = open(1);
+    ASSERT_TRUE(settle(table));
+    table->showEndLayer();
+    EXPECT_TRUE(table->isWindowOpen());
+    table->onKeyReleased(engine::KeyCode::Back);
+    EXPECT_FALSE(table->isMenuOpen());
+    seconds(1.2f);
+    tap(table->getEndGameLayer()->getYesButton());
+    seconds(1);
+    ASSERT_TRUE(table->getClearLayer()->isShown());
+    EXPECT_TRUE(table->isWindowOpen());
+    table->onKeyReleased(engine::KeyCode::Back);
+    EXPECT_FALSE(table->isMenuOpen());
+}
+
 TEST_F(ResultTest, QuitCaptionsFollowTheLanguage) {
     GameLayer* table = open(1);
     EndGameLayer* quit = table->getEndGameLayer();
