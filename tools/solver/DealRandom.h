@@ -1,0 +1,18 @@
+#pragma once
+// The game's random generator with a state of its own, so that deals can be
+// made on several threads at once: the C library's 48-bit generator, seeded
+// as srand48 seeds it and stepping as lrand48 steps.
+
+#include <cstdint>
+
+class DealRandom {
+public:
+    // The state srand48(seed) sets.
+    explicit DealRandom(long seed);
+
+    // What lrand48() answers next: 0 .. 2^31 − 1.
+    long next();
+
+private:
+    uint64_t m_state; // the low 48 bits
+};

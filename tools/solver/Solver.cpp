@@ -1,0 +1,184 @@
+#include "tools/solver/Solver.h"
+
+#include "tools/solver/MoveGenerator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <deque>
+
+namespace {
+
+using rules::StageState;
+using Clock = std::chrono::steady_clock;
+
+// Stored for a position from which no line clears the table at all.
+constexpr int kNoClear = INT_MAX;
+// Every cleared table ends with at least 2.5 points per card still in play
+// now: a pair takes at most two cards away and scores at least 5, and a card
+// left on the piles earns 10.
+int leastPointsToCome(const StageState& s) {
+    int cards = 0;
+    for (const rules::CardEntry& e : s.cards)
+        if (e.card != rules::kNoCard && e.place >= rules::kPlaceTable && e.place <= rules::kPlaceOpen2) ++cards;
+    return cards * 5 / 2;
+}
+
+uint64_t mix(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// The position without its score and streak: where every entry is, what it
+// is now, which way it faces, and the passes left.
+uint64_t positionKey(const StageState& s) {
+    uint64_t h = static_cast<uint64_t>(s.passesLeft) + 0x9E3779B97F4A7C15ull;
+    for (const rules::CardEntry& e : s.cards) {
+        const bool pile = e.place >= rules::kPlaceStock && e.place <= rules::kPlaceOpen2;
+        const uint64_t v = static_cast<uint64_t>(e.place) | static_cast<uint64_t>(e.kind) << 3 |
+                           static_cast<uint64_t>(e.faceUp) << 8 | static_cast<uint64_t>(pile ? e.slot : 0) << 9;
+        h = (h ^ v) * 0x100000001B3ull + 0x632BE59BD9B4E019ull;
+    }
+    return mix(h);
+}
+
+uint64_t withStreak(uint64_t position, int combo) { return mix(position ^ mix(static_cast<uint64_t>(combo) + 1)); }
+
+// One deal's search for a line that ends with at least `target` points.
+class Search {
+public:
+    enum class Result { Found, Failed, Aborted };
+
+    Search(const TableDeal& deal, TranspositionTable& table, Clock::time_point deadline)
+        : m_play(deal), m_moves(deal, m_play), m_table(table), m_deadline(deadline) {
+        m_states.push_back(deal.state);
+    }
+
+    // Searches from the deal's position until `nodeLimit` positions have
+    // been searched in all; on Found, line() and score() tell the line.
+    Result run(int target, bool forScore, int64_t nodeLimit) {
+        m_target = target;
+        m_forScore = forScore;
+        m_nodeLimit = nodeLimit;
+        m_line.clear();
+        const Result r = visit(0).result;
+        std::reverse(m_line.begin(), m_line.end());
+        return r;
+    }
+
+    const Line& line() const { return m_line; }
+    int foundScore() const { return m_foundScore; }
+    int bestCleared() const { return m_bestCleared; }
+    int64_t nodes() const { return m_nodes; }
+    const PlayRules& play() const { return m_play; }
+
+private:
+    struct Visit {
+        Result result;
+        bool scoreCut; // some line was cut for its score, not because it could not clear
+    };
+
+    bool outOfBudget() {
+        if (++m_nodes > m_nodeLimit) return true;
+        return (m_nodes & 1023) == 0 && Clock::now() >= m_deadline;
+    }
+
+    Visit visit(size_t depth) {
+        if (outOfBudget()) return {Result::Aborted, false};
+        if (MoveGenerator::hopeless(m_states[depth])) return {Result::Failed, false};
+        const StageState& here = m_states[depth];
+        const uint64_t position = positionKey(here);
+        if (m_table.find(position) == kNoClear) return {Result::Failed, false};
+        // With enough points to come, any clear wins: the streak and the
+        // score no longer matter, and the position alone is remembered.
+        const bool scoreMatters = here.score + leastPointsToCome(here) < m_target;
+        const uint64_t keyed = scoreMatters ? withStreak(position, here.combo) : position;
+        if (scoreMatters) {
+            const std::optional<int> failed = m_table.find(keyed);
+            if (failed && *failed >= here.score) return {Result::Failed, true};
+        }
+
+        if (m_steps.size() <= depth) m_steps.resize(depth + 1);
+        if (m_states.size() <= depth + 1) m_states.resize(depth + 2);
+        m_moves.generate(m_states[depth], m_forScore, m_steps[depth]);
+
+        bool scoreCut = false;
+        for (const Step& step : m_steps[depth]) {
+            StageState& next = m_states[depth + 1];
+            next = m_states[depth];
+            const StepEnd end = m_play.apply(next, step);
+            if (end == StepEnd::Cleared) {
+                const int score = PlayRules::finalScore(next);
+                m_bestCleared = std::max(m_bestCleared, score);
+                if (score >= m_target) {
+                    m_foundScore = score;
+                    m_line.push_back(step);
+                    return {Result::Found, false};
+                }
+                scoreCut = true;
+                continue;
+            }
+            if (end != StepEnd::Played) continue;
+            const Visit v = visit(depth + 1);
+            if (v.result == Result::Found) {
+                m_line.push_back(step);
+                return v;
+            }
+            if (v.result == Result::Aborted) return v;
+            scoreCut = scoreCut || v.scoreCut;
+        }
+        const StageState& done = m_states[depth];
+        m_table.store(scoreCut ? withStreak(position, done.combo) : position, scoreCut ? done.score : kNoClear);
+        return {Result::Failed, scoreCut};
+    }
+
+    PlayRules m_play;
+    MoveGenerator m_moves;
+    TranspositionTable& m_table;
+    Clock::time_point m_deadline;
+    std::deque<StageState> m_states; // the position at each depth; references stay valid as it grows
+    std::vector<std::vector<Step>> m_steps;
+    Line m_line;
+    int m_target = 0;
+    bool m_forScore = false;
+    int64_t m_nodeLimit = 0;
+    int64_t m_nodes = 0;
+    int m_foundScore = 0;
+    int m_bestCleared = 0;
+};
+
+} // namespace
+
+Solver::Solver(SolverLimits limits) : m_limits(limits) {}
+
+Solution Solver::solve(const TableDeal& deal) {
+    const Clock::time_point start = Clock::now();
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(m_limits.seconds));
+    m_table.clear();
+    Search search(deal, m_table, deadline);
+    Solution out;
+
+    const Search::Result first = search.run(deal.stars[0], false, m_limits.nodes);
+    if (first == Search::Result::Found) {
+        out.outcome = Outcome::Won;
+        out.line = search.line();
+        out.score = search.foundScore();
+        // Then higher stars, one threshold at a time, while the budget lasts.
+        for (int stars = search.play().starsFor(out.score); stars >= 1 && stars < 3;
+             stars = search.play().starsFor(out.score)) {
+            if (search.run(deal.stars[stars], true, search.nodes() + m_limits.starNodes) != Search::Result::Found) break;
+            out.line = search.line();
+            out.score = search.foundScore();
+        }
+    } else {
+        out.outcome = first == Search::Result::Failed ? Outcome::Lost : Outcome::Undecided;
+        out.score = search.bestCleared();
+    }
+    out.stars = search.play().starsFor(out.score);
+    out.nodes = search.nodes();
+    out.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return out;
+}
