@@ -7,6 +7,7 @@
 #include "app/common/Settings.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/ui/CSLoader.h"
 #include "engine/ui/TextAtlas.h"
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
@@ -512,4 +513,41 @@ TEST_F(HudTest, BackKeyOpensAndClosesTheMenuOneSlideAtATime) {
     EXPECT_FALSE(table->isMenuOpen()) << "a window is open";
     table->removeLanguageLayer();
     EXPECT_FALSE(table->isWindowOpen());
+}
+
+// The layouts the HUD and the table's bonuses build: every name the code
+// looks up, and timelines long enough for the frame ranges they play.
+TEST_F(HudTest, LayoutsCarryTheirNamesAndFrameRanges) {
+    struct Layout {
+        const char* file;
+        int lastFrame;
+        std::vector<const char*> names;
+    };
+    const std::vector<Layout> layouts = {
+        {"scene_game.csb",
+         165,
+         {"game_all_1", "game_all_2", "node_ui", "sprite_plate", "game_bottom", "game_plate_bottom", "status_bar",
+          "node_combo", "sprite_card_select", "sprite_card_hint", "text_level", "btn_setting", "node_shuffle",
+          "btn_shuffle", "node_joker", "btn_joker", "undo_node", "btn_undo", "sprite_coins", "num_undo", "btn_ads",
+          "sprite_left", "sprite_return", "sprite_unturn", "sprite_add", "num_left_cards", "text_cards",
+          "sprite_right1", "sprite_right2", "btn_add_extra", "sprite_upleft_x", "num_left_turn",
+          "sprite_upleft_circle", "bg", "num_level", "text_score", "num_score", "loadingbar", "particle",
+          "end_star_top_p1", "end_star_top_u3", "game_level_star2", "num_gold", "btn_add", "sprite_heart_diamond",
+          "sprite_heart_diamond_x", "sprite_spade_club", "sprite_spade_clubx", "num_red", "num_black"}},
+        {"layer_claim_tip.csb", 180, {"action_node", "text"}},
+        {"node_pefect_spade.csb", 140, {}},
+        {"node_pefect_heart.csb", 140, {}},
+        {"node_pefect_club.csb", 140, {}},
+        {"node_pefect_diamand.csb", 140, {}},
+        {"node_level_item_light.csb", 130, {}},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.file);
+        logs.clear();
+        RefPtr<Node> root = CSLoader::createNode(l.file);
+        RefPtr<ActionTimeline> timeline = CSLoader::createTimeline(l.file);
+        EXPECT_TRUE(logs.empty()) << ::testing::PrintToString(logs);
+        EXPECT_GE(timeline->getDuration(), l.lastFrame);
+        for (const char* name : l.names) EXPECT_NE(root->findDescendant(name), nullptr) << name;
+    }
 }
