@@ -6,6 +6,8 @@
 #include "app/common/Settings.h"
 #include "engine/core/Director.h"
 #include "table/GameLayer.h"
+#include "table/hud/GameUILayer.h"
+#include "table/scoring/PairScore.h"
 
 namespace {
 
@@ -89,6 +91,12 @@ const CommandRegistration tableCommand("table", "table", 0, 0, [](DriverSession&
     out["dealing"] = table->isDealing();
     out["inPlay"] = table->isInPlay();
     out["busy"] = busy;
+    // What the HUD shows: its counters ease towards the table's values.
+    const GameUILayer* hud = table->getUILayer();
+    out["stars"] = scoring::starsFor(state.score, hud->getStarScore());
+    out["hud"] = {{"shownScore", hud->getShownScore()}, {"barPercent", hud->getBarPercent()},
+                  {"litStars", hud->getLitStars()},     {"shownGold", hud->getShownGold()},
+                  {"undoPrice", hud->getUndoPrice()},   {"comboShown", hud->isComboShown()}};
     return out;
 });
 

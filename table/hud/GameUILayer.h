@@ -146,6 +146,8 @@ public:
     int getLitStars() const;
     int getShownGold() const { return m_gold.shown(); }
     int getUndoPrice() const { return m_nUndoPrice; }
+    // The level's thresholds t1, t2, t3 for one, two and three stars.
+    const std::array<int, 3>& getStarScore() const { return m_anStarScore; }
     bool isComboShown() const { return m_bComboShown; }
     bool isClaimTipOn() const { return m_bClaimTipOn; }
     bool hasSelectMark(engine::Sprite3D* card) const { return m_markers.selectMarkOf(card) != nullptr; }
