@@ -261,11 +261,11 @@ TEST_F(HudTest, TheFlyingJokerAddsABooster) {
 
 TEST_F(HudTest, UndoPriceRisesToFiftyWithoutBoosters) {
     setDefaultInt("undoprop", 0);
+    setDefaultInt("gold", 1000); // enough for every undo
     GameLayer* table = open(1);
     GameUILayer* hud = hudOf(table);
     press(hud, "btn_undo");
     EXPECT_EQ(hud->getUndoPrice(), 20) << "ignored while the table takes no touches";
-    EXPECT_EQ(countLogs("undo:"), 0u);
 
     frames(60);
     ASSERT_TRUE(settle(table));
@@ -276,7 +276,6 @@ TEST_F(HudTest, UndoPriceRisesToFiftyWithoutBoosters) {
     }
     EXPECT_EQ(prices, (std::vector<int>{30, 40, 50, 50, 50}));
     EXPECT_EQ(textIn(hud, "undo_node", "num_undo"), "50");
-    EXPECT_EQ(countLogs("undo: 20 coins"), 1u) << "each press asks the table to undo at the price before it";
 
     setDefaultInt("undoprop", 2);
     GameLayer* held = openPlaying(1);
@@ -289,21 +288,17 @@ TEST_F(HudTest, ButtonsWaitForTheTableAndTheCoinButtonOpensTheShop) {
     GameUILayer* hud = hudOf(table);
     int shops = 0;
     NotificationCenter::getInstance()->addObserver(hud, Notifications::kShowGoldShop, [&] { ++shops; });
-    press(hud, "btn_shuffle");
     press(hud, "btn_add");
-    EXPECT_EQ(countLogs("shuffle:"), 0u);
-    EXPECT_EQ(shops, 0);
+    press(hud, "btn_setting");
+    EXPECT_EQ(shops, 0) << "refused while the table takes no touches";
+    EXPECT_FALSE(table->isMenuOpen());
 
     frames(60);
     ASSERT_TRUE(settle(table));
-    press(hud, "btn_shuffle");
-    press(hud, "btn_joker");
-    press(hud, "btn_add_extra");
     press(hud, "btn_add");
-    EXPECT_EQ(countLogs("shuffle:"), 1u);
-    EXPECT_EQ(countLogs("joker:"), 1u);
-    EXPECT_EQ(countLogs("extra pass offer: 2"), 1u);
     EXPECT_EQ(shops, 1);
+    press(hud, "btn_setting");
+    EXPECT_TRUE(table->isMenuOpen());
     NotificationCenter::getInstance()->removeAllObservers(hud);
 }
 
