@@ -143,6 +143,12 @@ def effects():
                    (0.36, tone(note("E5"), 0.9, 0.18, 2.5, (1.0, 0.3)))),
         "star_xp": mix((0, chime(note("A6"), 0.35)), (0.05, chime(note("E7"), 0.45, 0.2))),
         "Card3DEffect": noise(0.25, 0.35, 0.05, 0.35, 10, seed=11),
+        # A booster at work: a rising sparkle over a soft swish.
+        "UseTool": mix((0, noise(0.3, 0.25, 0.05, 0.5, 8, seed=13)),
+                       (0.02, arpeggio(["G5", "B5", "D6", "G6"], 0.05, 0.3, 0.25))),
+        # A pair was missed: a questioning two-note "uh-oh".
+        "should_undo": mix((0, tone(note("A4"), 0.16, 0.32, 6, (1.0, 0.5, 0.2))),
+                           (0.17, tone(note("E4"), 0.3, 0.32, 5, (1.0, 0.5, 0.2), freq_end=note("D#4")))),
     }
     for k, name in enumerate(combo_notes):
         sounds["combo%d" % k] = mix((0, pluck(note(name), 0.4, 0.45)), (0, tone(note(name) * 2, 0.3, 0.1, 9)))
