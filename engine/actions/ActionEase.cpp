@@ -2,7 +2,7 @@
 
 namespace engine {
 
-bool ActionEase::initWithAction(ActionInterval* inner) {
+bool ActionEase::init(ActionInterval* inner) {
     if (!inner) return false;
     m_inner = inner;
     m_duration = inner->getExactDuration();
@@ -16,7 +16,7 @@ RefPtr<ActionInterval> ActionEase::cloneInner() const {
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    m_inner->startWithTarget(target);
+    startPart(m_inner, target);
 }
 
 void ActionEase::stop() {
@@ -24,6 +24,6 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(double t) { m_inner->update(t >= 1 ? 1.0 : ease(t)); }
+void ActionEase::update(double t) { m_inner->update(ease(t)); }
 
 } // namespace engine

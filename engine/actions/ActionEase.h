@@ -8,17 +8,25 @@ namespace engine {
 
 class ActionEase : public ActionInterval {
 public:
+    // False without an inner action.
+    bool init(ActionInterval* inner);
+
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(double t) override;
     ActionInterval* getInnerAction() const { return m_inner.get(); }
 
-    // The curve: progress of the inner action at progress t of this one.
-    virtual double ease(double t) const = 0;
+    // Progress of the inner action at progress t of this one: exactly 0 at
+    // t <= 0 and exactly 1 at t >= 1, the curve in between.
+    double ease(double t) const {
+        if (t <= 0) return 0;
+        if (t >= 1) return 1;
+        return curve(t);
+    }
 
 protected:
-    // False without an inner action.
-    bool initWithAction(ActionInterval* inner);
+    // The easing curve on 0 < t < 1.
+    virtual double curve(double t) const = 0;
     RefPtr<ActionInterval> cloneInner() const;
 
 private:

@@ -16,15 +16,14 @@ bool BezierBy::init(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
 void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_p0 = target->getPosition();
-    m_p1 = m_p0 + m_control1;
-    m_p2 = m_p0 + m_control2;
-    m_p3 = m_p0 + m_end;
+    const Vec2 origin = measuredFrom(m_p0);
+    m_p1 = origin + m_control1;
+    m_p2 = origin + m_control2;
+    m_p3 = origin + m_end;
 }
 
 void BezierBy::update(double t) {
     m_target->setPosition(interpolation::cubicBezier(m_p0, m_p1, m_p2, m_p3, t));
 }
-
-RefPtr<Action> BezierBy::clone() const { return create(getDuration(), m_control1, m_control2, m_end); }
 
 } // namespace engine

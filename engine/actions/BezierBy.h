@@ -1,6 +1,7 @@
 #pragma once
 // Moves the node along a cubic Bézier curve whose control points and end are
-// offsets from where the node is when the action starts. Changes x and y only.
+// offsets from where the node is when the action starts. Changes x and y
+// only. BezierTo builds on it.
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Math.h"
@@ -16,7 +17,18 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(double t) override;
-    RefPtr<Action> clone() const override;
+    RefPtr<Action> clone() const override { return cloneAs<BezierBy>(); }
+
+protected:
+    // The point the control points and the end are measured from, given the
+    // node's position at the start: that position. BezierTo measures from
+    // the parent's origin.
+    virtual Vec2 measuredFrom(Vec2 start) const { return start; }
+    // A fresh Self with this action's duration and points.
+    template <class Self>
+    RefPtr<Action> cloneAs() const {
+        return Self::create(getDuration(), m_control1, m_control2, m_end);
+    }
 
 private:
     Vec2 m_control1, m_control2, m_end; // as given

@@ -12,11 +12,6 @@ namespace engine {
 
 class FiniteTimeAction : public Action {
 public:
-    // Tolerance of every end-of-action test, in seconds. Frame times are sums
-    // of 1/60 s in float; the tolerance keeps an action of d seconds from
-    // ending a frame late through rounding, and is far below one frame.
-    static constexpr double kTimeEpsilon = 1e-5;
-
     // Length in seconds; 0 for instant actions.
     float getDuration() const { return static_cast<float>(m_duration); }
     double getExactDuration() const { return m_duration; }
@@ -37,6 +32,14 @@ protected:
 };
 
 using FiniteTimeActions = std::vector<RefPtr<FiniteTimeAction>>;
+
+// Fresh copies of every action of the list, in order.
+inline FiniteTimeActions cloneAll(const FiniteTimeActions& actions) {
+    FiniteTimeActions copies;
+    copies.reserve(actions.size());
+    for (const auto& action : actions) copies.push_back(action->cloneFinite());
+    return copies;
+}
 
 // Anything that converts to a finite action: a raw pointer or a RefPtr of any
 // finite action class (RepeatForever does not).

@@ -1,5 +1,5 @@
 #pragma once
-// Linear interpolation for actions: exact end value at t >= 1.
+// The paths of actions at progress t (0 … 1): exactly their end value at t >= 1.
 
 #include "engine/core/Math.h"
 
@@ -24,10 +24,6 @@ inline uint8_t lerpChannel(uint8_t from, uint8_t to, double t) {
     return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
-} // namespace engine::interpolation
-
-namespace engine::interpolation {
-
 // Height above the straight path of `jumps` parabolic hops of `height`,
 // at progress t: 0 at the start, at the end and between hops.
 inline float jumpHeight(double t, float height, int jumps) {
@@ -35,10 +31,6 @@ inline float jumpHeight(double t, float height, int jumps) {
     double hop = std::fmod(t * jumps, 1.0);
     return static_cast<float>(height * 4 * hop * (1 - hop));
 }
-
-} // namespace engine::interpolation
-
-namespace engine::interpolation {
 
 // The cubic Bézier curve from p0 to p3 with control points c1 and c2;
 // exactly p3 at t >= 1.

@@ -1,14 +1,14 @@
 #pragma once
-// Jumps the node by an offset from where it is when the action starts: the straight path plus `jumps` parabolic hops of `height` (in y).
-// The 2D form changes x and y only; the 3D form also z (along the straight
-// path).
+// Jumps the node by an offset from where it is when the action starts: the
+// straight path of a MoveBy plus `jumps` parabolic hops of `height` (in y),
+// landing between hops on the path. The 2D form changes x and y only; the 3D
+// form also z (along the straight path).
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/core/Math.h"
+#include "engine/actions/MoveBy.h"
 
 namespace engine {
 
-class JumpBy : public ActionInterval {
+class JumpBy : public MoveBy {
 public:
     static RefPtr<JumpBy> create(float duration, Vec2 offset, float height, int jumps) {
         return makeRef<JumpBy>(duration, offset, height, jumps);
@@ -19,16 +19,15 @@ public:
     bool init(float duration, Vec2 offset, float height, int jumps);
     bool init(float duration, Vec3 offset, float height, int jumps);
 
-    void startWithTarget(Node* target) override;
     void update(double t) override;
-    RefPtr<Action> clone() const override;
+    RefPtr<Action> clone() const override { return cloneAs<JumpBy>(m_height, m_jumps); }
 
-private:
-    Vec3 m_offset;
+protected:
     float m_height = 0;
     int m_jumps = 1;
-    bool m_3d = false;
-    Vec3 m_start, m_end;
+
+private:
+    bool initHops(float height, int jumps);
 };
 
 } // namespace engine

@@ -6,8 +6,7 @@
 namespace engine {
 
 bool MoveBy::init(float duration, Vec2 offset) {
-    setDuration(duration);
-    m_offset = {offset.x, offset.y, 0};
+    init(duration, Vec3(offset.x, offset.y, 0));
     m_3d = false;
     return true;
 }
@@ -22,20 +21,18 @@ bool MoveBy::init(float duration, Vec3 offset) {
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_start = target->getPosition3D();
-    m_end = m_start + m_offset;
+    m_end = measuredFrom(m_start) + m_offset;
 }
 
-void MoveBy::update(double t) {
-    const Vec3 p = interpolation::lerp(m_start, m_end, t);
+void MoveBy::update(double t) { place(pathPoint(t)); }
+
+Vec3 MoveBy::pathPoint(double t) const { return interpolation::lerp(m_start, m_end, t); }
+
+void MoveBy::place(Vec3 position) const {
     if (m_3d)
-        m_target->setPosition3D(p);
+        m_target->setPosition3D(position);
     else
-        m_target->setPosition(p.x, p.y);
-}
-
-RefPtr<Action> MoveBy::clone() const {
-    if (m_3d) return create(getDuration(), m_offset);
-    return create(getDuration(), Vec2(m_offset.x, m_offset.y));
+        m_target->setPosition(position.x, position.y);
 }
 
 } // namespace engine

@@ -1,26 +1,21 @@
 #pragma once
-// Moves the node in a straight line to a position. The 2D form changes x and
-// y only; the 3D form also z.
+// Moves the node in a straight line to a position (in the parent's space):
+// a MoveBy whose offset is measured from the parent's origin. The 2D form
+// changes x and y only; the 3D form also z.
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/core/Math.h"
+#include "engine/actions/MoveBy.h"
 
 namespace engine {
 
-class MoveTo : public ActionInterval {
+class MoveTo : public MoveBy {
 public:
     static RefPtr<MoveTo> create(float duration, Vec2 position) { return makeRef<MoveTo>(duration, position); }
     static RefPtr<MoveTo> create(float duration, Vec3 position) { return makeRef<MoveTo>(duration, position); }
-    bool init(float duration, Vec2 position);
-    bool init(float duration, Vec3 position);
 
-    void startWithTarget(Node* target) override;
-    void update(double t) override;
-    RefPtr<Action> clone() const override;
+    RefPtr<Action> clone() const override { return cloneAs<MoveTo>(); }
 
-private:
-    Vec3 m_start, m_end;
-    bool m_3d = false;
+protected:
+    Vec3 measuredFrom(Vec3 start) const override { return parentOrigin(start); }
 };
 
 } // namespace engine

@@ -29,7 +29,7 @@ void Repeat::update(double t) {
     const double length = m_inner->getExactDuration();
     while (m_round < m_times) {
         if (!m_innerStarted) {
-            m_inner->startWithTarget(m_target);
+            startPart(m_inner, m_target);
             m_innerStarted = true;
         }
         const double start = m_round * length;

@@ -28,10 +28,10 @@ void RepeatForever::step(float dt) {
     m_elapsed += dt;
     for (;;) {
         if (!m_innerStarted) {
-            m_inner->startWithTarget(m_target);
+            startPart(m_inner, m_target);
             m_innerStarted = true;
         }
-        if (m_elapsed + FiniteTimeAction::kTimeEpsilon < length) {
+        if (m_elapsed + kTimeEpsilon < length) {
             m_inner->update(std::max(0.0, m_elapsed / length));
             return;
         }
@@ -39,7 +39,7 @@ void RepeatForever::step(float dt) {
         if (!m_target) return; // stopped from inside the action
         m_inner->stop();
         m_innerStarted = false;
-        if (length <= FiniteTimeAction::kTimeEpsilon) {
+        if (length <= kTimeEpsilon) {
             m_elapsed = 0;
             return;
         }

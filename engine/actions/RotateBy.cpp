@@ -6,8 +6,7 @@
 namespace engine {
 
 bool RotateBy::init(float duration, float degrees) {
-    setDuration(duration);
-    m_angle = {0, 0, degrees};
+    init(duration, Vec3(0, 0, degrees));
     m_3d = false;
     return true;
 }
@@ -22,11 +21,7 @@ bool RotateBy::init(float duration, Vec3 degrees) {
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_start = target->getRotation3D();
-    m_end = m_start + m_angle;
-    if (!m_3d) {
-        m_end.x = m_start.x;
-        m_end.y = m_start.y;
-    }
+    m_end = measuredFrom(m_start) + m_angle;
 }
 
 void RotateBy::update(double t) {
@@ -34,11 +29,6 @@ void RotateBy::update(double t) {
         m_target->setRotation3D(interpolation::lerp(m_start, m_end, t));
     else
         m_target->setRotation(interpolation::lerp(m_start.z, m_end.z, t));
-}
-
-RefPtr<Action> RotateBy::clone() const {
-    if (m_3d) return create(getDuration(), m_angle);
-    return create(getDuration(), m_angle.z);
 }
 
 } // namespace engine

@@ -14,7 +14,8 @@ bool ScaleBy::init(float duration, float fx, float fy, float fz) {
 void ScaleBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_start = {target->getScaleX(), target->getScaleY(), target->getScaleZ()};
-    m_end = {m_start.x * m_factor.x, m_start.y * m_factor.y, m_start.z * m_factor.z};
+    const Vec3 base = measuredFrom(m_start);
+    m_end = {base.x * m_factor.x, base.y * m_factor.y, base.z * m_factor.z};
 }
 
 void ScaleBy::update(double t) {

@@ -33,11 +33,11 @@ void Sequence::stop() {
 void Sequence::update(double t) {
     const double now = t >= 1 ? m_duration : t * m_duration;
     while (m_current < m_actions.size()) {
-        FiniteTimeAction* action = m_actions[m_current].get();
         if (!m_currentStarted) {
-            action->startWithTarget(m_target);
+            startPart(m_actions[m_current], m_target);
             m_currentStarted = true;
         }
+        FiniteTimeAction* action = m_actions[m_current].get();
         const double start = m_starts[m_current];
         const double duration = action->getExactDuration();
         if (t < 1 && now + kTimeEpsilon < start + duration) {
@@ -52,11 +52,6 @@ void Sequence::update(double t) {
     }
 }
 
-RefPtr<Action> Sequence::clone() const {
-    FiniteTimeActions copies;
-    copies.reserve(m_actions.size());
-    for (auto& action : m_actions) copies.push_back(action->cloneFinite());
-    return create(std::move(copies));
-}
+RefPtr<Action> Sequence::clone() const { return create(cloneAll(m_actions)); }
 
 } // namespace engine

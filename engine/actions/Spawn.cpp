@@ -20,7 +20,7 @@ bool Spawn::init(FiniteTimeActions actions) {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     for (size_t i = 0; i < m_actions.size(); ++i) {
-        m_actions[i]->startWithTarget(target);
+        startPart(m_actions[i], target);
         m_running[i] = 1;
     }
 }
@@ -50,11 +50,6 @@ void Spawn::update(double t) {
     }
 }
 
-RefPtr<Action> Spawn::clone() const {
-    FiniteTimeActions copies;
-    copies.reserve(m_actions.size());
-    for (auto& action : m_actions) copies.push_back(action->cloneFinite());
-    return create(std::move(copies));
-}
+RefPtr<Action> Spawn::clone() const { return create(cloneAll(m_actions)); }
 
 } // namespace engine

@@ -22,7 +22,8 @@ bool TintBy::init(float duration, int dr, int dg, int db) {
 void TintBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_from = target->getColor();
-    m_to = {offsetChannel(m_from.r, m_dr), offsetChannel(m_from.g, m_dg), offsetChannel(m_from.b, m_db)};
+    const Color3B base = measuredFrom(m_from);
+    m_to = {offsetChannel(base.r, m_dr), offsetChannel(base.g, m_dg), offsetChannel(base.b, m_db)};
 }
 
 void TintBy::update(double t) {
@@ -30,7 +31,5 @@ void TintBy::update(double t) {
                         interpolation::lerpChannel(m_from.g, m_to.g, t),
                         interpolation::lerpChannel(m_from.b, m_to.b, t)});
 }
-
-RefPtr<Action> TintBy::clone() const { return create(getDuration(), m_dr, m_dg, m_db); }
 
 } // namespace engine

@@ -1,25 +1,23 @@
 #pragma once
-// Tints the node's own colour to a colour.
+// Tints the node's own colour to a colour: a TintBy whose steps are added
+// to black.
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/core/Math.h"
+#include "engine/actions/TintBy.h"
 
 namespace engine {
 
-class TintTo : public ActionInterval {
+class TintTo : public TintBy {
 public:
     static RefPtr<TintTo> create(float duration, Color3B color) { return makeRef<TintTo>(duration, color); }
     static RefPtr<TintTo> create(float duration, uint8_t r, uint8_t g, uint8_t b) {
         return makeRef<TintTo>(duration, Color3B{r, g, b});
     }
-    bool init(float duration, Color3B color);
+    bool init(float duration, Color3B color) { return TintBy::init(duration, color.r, color.g, color.b); }
 
-    void startWithTarget(Node* target) override;
-    void update(double t) override;
     RefPtr<Action> clone() const override;
 
-private:
-    Color3B m_from, m_to;
+protected:
+    Color3B measuredFrom(Color3B /*start*/) const override { return Color3B::black(); }
 };
 
 } // namespace engine

@@ -1,16 +1,18 @@
 #include "engine/core/ActionManager.h"
 
+#include "engine/core/EraseDeferred.h"
 #include "engine/core/Node.h"
 
 #include <algorithm>
 
 namespace engine {
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
-    Entry e{action, target, paused, false};
-    action->startWithTarget(target);
-    (m_updating ? m_added : m_entries).push_back(std::move(e));
+Action* ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return nullptr;
+    RefPtr<Action> started = action->freeOrCopy();
+    started->startWithTarget(target);
+    (m_updating ? m_added : m_entries).push_back({started, target, paused, false});
+    return started.get();
 }
 
 void ActionManager::finish(Entry& e) {
@@ -40,8 +42,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         for (auto& e : *list)
             if (e.target == target) finish(e);
     if (!m_updating) {
-        std::erase_if(m_entries, [](const Entry& e) { return e.dead; });
-        std::erase_if(m_added, [](const Entry& e) { return e.dead; });
+        eraseDeferred(m_entries, [](const Entry& e) { return e.dead; });
+        eraseDeferred(m_added, [](const Entry& e) { return e.dead; });
     }
 }
 
@@ -98,10 +100,12 @@ void ActionManager::update(float dt) {
         if (!m_entries[i].dead && action->isDone()) finish(m_entries[i]);
     }
     m_updating = false;
-    std::erase_if(m_entries, [](const Entry& e) { return e.dead; });
+    // Releasing an action may destroy a node it held, whose destructor
+    // removes that node's actions from these same lists.
+    eraseDeferred(m_entries, [](const Entry& e) { return e.dead; });
     for (auto& e : m_added)
         if (!e.dead) m_entries.push_back(std::move(e));
-    m_added.clear();
+    eraseDeferred(m_added, [](const Entry&) { return true; });
 }
 
 } // namespace engine

@@ -58,7 +58,7 @@ void Director::mainLoop(float dt) {
 
     if (m_fadeTotal > 0) {
         m_fadeElapsed += dt;
-        if (m_fadeElapsed + 1e-6f >= m_fadeTotal) {
+        if (m_fadeElapsed + Action::kTimeEpsilon >= m_fadeTotal) {
             m_fadeTotal = 0;
             if (m_outgoing) m_outgoing->cleanup();
             m_outgoing = nullptr;
@@ -77,9 +77,9 @@ void Director::drawFrame() {
     if (shown) shown->visit(m_drawList, Mat4::identity(), 255, Color3B::white(), 0);
     m_drawList.run(*m_renderer);
     if (m_fadeTotal > 0) {
-        float half = m_fadeTotal / 2;
-        float alpha = firstHalf ? m_fadeElapsed / half : 1 - (m_fadeElapsed - half) / half;
-        m_renderer->drawFade(std::clamp(alpha, 0.0f, 1.0f));
+        const double half = m_fadeTotal / 2;
+        const double alpha = firstHalf ? m_fadeElapsed / half : 1 - (m_fadeElapsed - half) / half;
+        m_renderer->drawFade(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
     }
     m_renderer->endFrame();
 }

@@ -36,6 +36,7 @@ public:
     Vec2 getVisibleOrigin() const { return {}; }
     Size getWinSize() const { return m_designSize; }
 
+    // The platform loop's frame pacing; mainLoop itself steps by its dt.
     void setAnimationInterval(double seconds) { m_interval = seconds; }
     double getAnimationInterval() const { return m_interval; }
 
@@ -45,8 +46,9 @@ public:
     Scene* getRunningScene() const { return m_running.get(); }
     bool isInTransition() const { return m_outgoing || m_fadeTotal > 0; }
 
-    // One frame of dt seconds.
+    // One frame of dt seconds (see the top of this file).
     void mainLoop(float dt = kFrameTime);
+    // Frames processed; frames while stopped do not count.
     uint64_t getTotalFrames() const { return m_frames; }
 
     // Background stops frame processing (no ticks, no drawing); foreground restarts it.
@@ -54,7 +56,8 @@ public:
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
 
-    // Global animation speed: scales the time every action and schedule sees.
+    // Global animation speed: scales the time every action, update and timer
+    // sees (1 = real time); the scene fade keeps real time.
     void setAnimationSpeed(float speed) { m_scheduler.setTimeScale(speed); }
     float getAnimationSpeed() const { return m_scheduler.getTimeScale(); }
 
@@ -87,8 +90,8 @@ private:
     bool m_hasPending = false;
     float m_pendingFade = 0;
     RefPtr<Scene> m_outgoing;
-    float m_fadeTotal = 0;
-    float m_fadeElapsed = 0;
+    double m_fadeTotal = 0;
+    double m_fadeElapsed = 0; // a sum of frame times: double, see Action::kTimeEpsilon
 
     Scheduler m_scheduler;
     EventDispatcher m_dispatcher;

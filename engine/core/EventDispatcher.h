@@ -40,6 +40,7 @@ enum class KeyCode { Back, Space, Z, H, Enter, Other };
 
 class Event {
 public:
+    // Listeners after the current one do not hear this event.
     void stopPropagation() { m_stopped = true; }
     bool isStopped() const { return m_stopped; }
 
@@ -91,19 +92,26 @@ public:
 
 class EventDispatcher {
 public:
-    // The node's drawing order decides the listener's place.
+    // The node's drawing order decides the listener's place. The dispatcher
+    // holds the listener until it is removed; a listener registers once
+    // (adding it again, or a null listener or node, is a no-op).
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-    // priority must not be 0 (0 marks scene-graph listeners).
+    // priority must not be 0 (0 marks scene-graph listeners); 0 is a no-op.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    // Removal is safe from inside a handler: a removed listener hears
+    // nothing more, also of the event being delivered.
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
     void removeAllEventListeners();
 
-    // Delivery from the platform, in design coordinates.
+    // Delivery from the platform, in design coordinates, on the game thread.
+    // A touch is identified by its id from Began to Ended or Cancelled.
     void dispatchTouch(TouchPhase phase, int id, Vec2 location);
     void dispatchKey(KeyCode key, bool pressed);
 
-    // Turns all delivery off and on (the director does while a fade runs).
+    // Turns delivery off and on (the director does while a fade runs). Off,
+    // new touches and keys are dropped; touches already claimed still reach
+    // their listeners, so every claimed touch hears its end.
     void setEnabled(bool on) { m_enabled = on; }
     bool isEnabled() const { return m_enabled; }
 

@@ -281,10 +281,7 @@ void Node::setLocalZOrder(int z) {
 
 // --- actions and scheduling -------------------------------------------------
 
-Action* Node::runAction(Action* action) {
-    actions().addAction(action, this, !m_running);
-    return action;
-}
+Action* Node::runAction(Action* action) { return actions().addAction(action, this, !m_running); }
 void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { actions().removeAction(action); }
 void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }

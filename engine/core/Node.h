@@ -39,11 +39,17 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
-    // Detaches a child. With cleanup its actions and schedules are dropped.
+    // Detaches a child (leaving the running scene if it was in it). With
+    // cleanup its actions and schedules, and those of its subtree, are
+    // dropped; without, they pause and resume when it is added again. The
+    // child lives on while someone else holds it. A node that is not a
+    // child, or a name or tag that matches none, is a no-op.
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
+    // Every child, with cleanup.
     void removeAllChildren();
+    // From its parent, with cleanup; a no-op without a parent.
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup) { removeFromParentImpl(cleanup); }
 
@@ -81,12 +87,13 @@ public:
     void setRotation3D(Vec3 degrees);
     Vec3 getRotation3D() const { return m_rotation; }
 
+    // The uniform form sets x, y and z; the two-value form x and y.
     void setScale(float s);
     void setScale(float sx, float sy);
     void setScaleX(float s);
     void setScaleY(float s);
     void setScaleZ(float s);
-    float getScale() const { return m_scale.x; }
+    float getScale() const { return m_scale.x; } // the x scale
     float getScaleX() const { return m_scale.x; }
     float getScaleY() const { return m_scale.y; }
     float getScaleZ() const { return m_scale.z; }
@@ -123,6 +130,8 @@ public:
     // Visible itself and every ancestor visible.
     bool isVisibleInTree() const;
 
+    // Drawing order among siblings: lower first; equal ones in the order
+    // they were added. Negative ones draw before (under) their parent.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return m_localZ; }
     // Non-zero global z orders draw after (above) everything of a lower one.
@@ -135,9 +144,13 @@ public:
     int getTag() const { return m_tag; }
 
     // --- actions ---------------------------------------------------------
+    // Starts the action on this node; it steps from the next frame while the
+    // node is in the running scene. Returns what runs: the action, or a copy
+    // of it when it already runs elsewhere (see Action). Null for null.
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
+    // The first running action with the tag only.
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
@@ -147,16 +160,19 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
-    // Repeating callback every `interval` seconds (0 = every frame), keyed.
+    // Repeating callback every `interval` seconds (0 = every frame), keyed;
+    // the same key again replaces it. Runs while the node is running.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
-    // One call after `delay` seconds, keyed.
+    // One call after `delay` seconds, keyed like schedule.
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
 
     // --- life cycle ------------------------------------------------------
-    // Called when the node (or an ancestor) joins / leaves the running scene.
+    // Called when the node (or an ancestor) joins / leaves the running scene;
+    // they resume / pause the node's actions and schedules and pass on to
+    // the children. Overrides call the base.
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return m_running; }

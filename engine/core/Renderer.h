@@ -1,11 +1,28 @@
 #pragma once
-// What a drawing backend provides. Nodes call these from draw(); every
-// call takes the node's world transform (design units, origin bottom left)
-// and draws in the node's local space, where its content spans
-// (0, 0) … (size.width, size.height).
+// What a drawing backend provides. The director calls it on the game
+// thread, once per frame while it runs (not while stopped in the
+// background): beginFrame, then the frame's draw commands in drawing order,
+// back to front, then endFrame. Implementations: NullRenderer (headless,
+// draws nothing, counts calls) and the desktop's SDL renderer.
 //
-// Implementations: NullRenderer (headless, draws nothing, counts calls) and
-// the desktop's SDL renderer. A backend that cannot draw something skips it.
+// Every implementation must provide:
+//   beginFrame / endFrame  start a frame on a cleared picture / finish and
+//                 show it; no other call comes outside this pair
+//   drawImage     a picture file or its part, stretched over the rectangle
+//   drawRect      a filled rectangle
+//   drawText      a text laid out in the rectangle (TextStyle)
+//   drawMesh      a surface of a 3D model at its depth
+//   beginStencil, addStencilRect..., beginClip, endClip
+//                 a clip around the draw calls between beginClip and endClip;
+//                 clips nest (an inner one inside an outer one)
+//   drawFade      the scene fade's black veil, last in the frame
+// Each draw call takes the node's world transform (design units, origin
+// bottom left; z is depth) and draws in the node's local space, where its
+// content spans (0, 0) … (size.width, size.height). `tint` multiplies the
+// colours and opacity (255 leaves them as they are). Later calls draw over
+// earlier ones, except that a mesh never covers a nearer mesh (greater z).
+// What a backend cannot draw (a missing picture, an unknown font) it skips,
+// and goes on with the frame.
 
 #include "engine/core/Math.h"
 
@@ -30,9 +47,9 @@ public:
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
 
-    // A picture file (relative to the asset search paths) or a sprite-frame
-    // name, stretched over the node's rectangle. `source` in the picture's
-    // pixels; an empty source takes the whole picture.
+    // A picture file (a name found through FileUtils), stretched over the
+    // node's rectangle. `source` in the picture's pixels, origin top left;
+    // an empty source takes the whole picture.
     virtual void drawImage(const std::string& image, const Rect& source, const Mat4& world, Size size,
                            Color4B tint) = 0;
     // A filled rectangle.

@@ -7,12 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Frame times are sums of 1/60; a tolerance keeps "after exactly d seconds"
-// from slipping a frame through rounding.
-constexpr double kEpsilon = 1e-6;
-} // namespace
-
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
     for (auto* list : {&m_updates, &m_addedUpdates})
         for (auto& u : *list)
@@ -118,12 +112,12 @@ void Scheduler::update(float rawDt) {
         t.elapsed += dt;
         float fireDt = dt;
         if (!t.delayDone) {
-            if (t.elapsed + kEpsilon < t.delay) continue;
+            if (t.elapsed + Action::kTimeEpsilon < t.delay) continue;
             fireDt = static_cast<float>(t.elapsed);
             t.elapsed -= t.delay;
             t.delayDone = true;
         } else if (t.interval > 0) {
-            if (t.elapsed + kEpsilon < t.interval) continue;
+            if (t.elapsed + Action::kTimeEpsilon < t.interval) continue;
             fireDt = static_cast<float>(t.interval);
             t.elapsed -= t.interval;
         }

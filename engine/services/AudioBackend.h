@@ -1,8 +1,9 @@
 #pragma once
 // What an audio backend must provide. AudioEngine owns one and forwards the
-// game's calls to it; paths are the names the game uses ("sound/Button.ogg"),
-// which a playing backend resolves through FileUtils. Volumes are 0..1,
-// already clamped. A backend that cannot play a file logs it and carries on.
+// game's calls to it, on the game thread; paths are the names the game uses
+// ("sound/Button.ogg"), which a playing backend resolves through FileUtils.
+// Volumes are 0..1, already clamped. A backend that cannot play a file logs
+// it and carries on.
 //
 //   playMusic     start the background music (replacing any), looping or once
 //   stopMusic     stop it; a no-op when none plays

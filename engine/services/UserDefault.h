@@ -21,9 +21,9 @@ public:
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     // Both return true only when the value is stored: committed to the
-    // file, or kept by a store made with useInMemoryStore(). False (and
-    // logged) when the write failed or the store is a fallback in memory.
-    // Game thread only, like every call here.
+    // file, or kept by a store made with useInMemoryStore(). False when the
+    // write failed (logged) or the store is the fallback in memory (logged
+    // once, when it was opened). Game thread only, like every call here.
     bool setBoolForKey(const std::string& key, bool value);
     bool setIntegerForKey(const std::string& key, int value);
 

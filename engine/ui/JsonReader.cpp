@@ -48,71 +48,55 @@ bool JsonReader::readNumbers(const nlohmann::json& value, float* out, size_t cou
     return true;
 }
 
-float JsonReader::getFloat(const char* key, float fallback) const {
+const nlohmann::json* JsonReader::typedField(const char* key, TypeTest isType) const {
     const nlohmann::json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_number()) {
-        warn(key);
-        return fallback;
-    }
-    return v->get<float>();
+    if (!v) return nullptr;
+    if ((v->*isType)()) return v;
+    warn(key);
+    return nullptr;
+}
+
+float JsonReader::getFloat(const char* key, float fallback) const {
+    const nlohmann::json* v = typedField(key, &nlohmann::json::is_number);
+    return v ? v->get<float>() : fallback;
 }
 
 int JsonReader::getInt(const char* key, int fallback) const {
-    const nlohmann::json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_number()) {
-        warn(key);
-        return fallback;
-    }
-    return static_cast<int>(std::clamp(v->get<double>(), -2147483648.0, 2147483647.0));
+    const nlohmann::json* v = typedField(key, &nlohmann::json::is_number);
+    return v ? static_cast<int>(std::clamp(v->get<double>(), -2147483648.0, 2147483647.0)) : fallback;
 }
 
 bool JsonReader::getBool(const char* key, bool fallback) const {
-    const nlohmann::json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_boolean()) {
-        warn(key);
-        return fallback;
-    }
-    return v->get<bool>();
+    const nlohmann::json* v = typedField(key, &nlohmann::json::is_boolean);
+    return v ? v->get<bool>() : fallback;
 }
 
 std::string JsonReader::getString(const char* key, const std::string& fallback) const {
+    const nlohmann::json* v = typedField(key, &nlohmann::json::is_string);
+    return v ? v->get<std::string>() : fallback;
+}
+
+bool JsonReader::readField(const char* key, float* out, size_t count) const {
     const nlohmann::json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_string()) {
-        warn(key);
-        return fallback;
-    }
-    return v->get<std::string>();
+    if (!v) return false;
+    if (readNumbers(*v, out, count)) return true;
+    warn(key);
+    return false;
 }
 
 Vec2 JsonReader::getVec2(const char* key, Vec2 fallback) const {
-    const nlohmann::json* v = find(key);
     float n[2];
-    if (!v) return fallback;
-    if (!readNumbers(*v, n, 2)) {
-        warn(key);
-        return fallback;
-    }
-    return {n[0], n[1]};
+    return readField(key, n, 2) ? Vec2(n[0], n[1]) : fallback;
 }
 
 Size JsonReader::getSize(const char* key, Size fallback) const {
-    Vec2 v = getVec2(key, {fallback.width, fallback.height});
-    return {v.x, v.y};
+    float n[2];
+    return readField(key, n, 2) ? Size(n[0], n[1]) : fallback;
 }
 
 Color3B JsonReader::getColor3(const char* key, Color3B fallback) const {
-    const nlohmann::json* v = find(key);
     float n[3];
-    if (!v) return fallback;
-    if (!readNumbers(*v, n, 3)) {
-        warn(key);
-        return fallback;
-    }
-    return {toByte(n[0]), toByte(n[1]), toByte(n[2])};
+    return readField(key, n, 3) ? Color3B{toByte(n[0]), toByte(n[1]), toByte(n[2])} : fallback;
 }
 
 Color4B JsonReader::getColor4(const char* key, Color4B fallback) const {
@@ -127,14 +111,8 @@ Color4B JsonReader::getColor4(const char* key, Color4B fallback) const {
 }
 
 Rect JsonReader::getRect(const char* key, Rect fallback) const {
-    const nlohmann::json* v = find(key);
     float n[4];
-    if (!v) return fallback;
-    if (!readNumbers(*v, n, 4)) {
-        warn(key);
-        return fallback;
-    }
-    return {n[0], n[1], n[2], n[3]};
+    return readField(key, n, 4) ? Rect(n[0], n[1], n[2], n[3]) : fallback;
 }
 
 } // namespace engine

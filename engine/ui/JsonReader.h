@@ -48,6 +48,14 @@ public:
     void warn(const char* key) const;
 
 private:
+    using TypeTest = bool (nlohmann::json::*)() const noexcept;
+    // The field when it passes the type test; null when it is missing, or,
+    // with a log line, of another type.
+    const nlohmann::json* typedField(const char* key, TypeTest isType) const;
+    // True when the field holds `count` numbers (written to out); false when
+    // it is missing, or, with a log line, of another shape.
+    bool readField(const char* key, float* out, size_t count) const;
+
     const nlohmann::json& m_object;
     std::string m_context;
 };

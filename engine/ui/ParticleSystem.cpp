@@ -1,5 +1,6 @@
 #include "engine/ui/ParticleSystem.h"
 
+#include "engine/core/Action.h"
 #include "engine/core/Renderer.h"
 #include "engine/ui/JsonReader.h"
 
@@ -36,7 +37,7 @@ void ParticleSystem::stopSystem() {
 void ParticleSystem::update(float dt) {
     if (!m_active || m_duration < 0) return;
     m_elapsed += dt;
-    if (m_elapsed + 1e-5f >= m_duration) finish();
+    if (m_elapsed + Action::kTimeEpsilon >= m_duration) finish();
 }
 
 void ParticleSystem::finish() {

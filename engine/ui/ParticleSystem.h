@@ -42,7 +42,7 @@ private:
     std::string m_file;
     RefPtr<SpriteFrame> m_texture;
     float m_duration = -1;
-    float m_elapsed = 0;
+    double m_elapsed = 0;
     bool m_active = true;
     bool m_autoRemove = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/core/Action.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,6 @@ namespace engine {
 
 namespace {
 const std::string kAutoScrollKey = "ScrollView.autoScroll";
-constexpr float kTimeEpsilon = 1e-5f;
 } // namespace
 
 bool ScrollView::init() {
@@ -109,8 +110,8 @@ void ScrollView::startAutoScroll(Vec2 target, float time, bool attenuated) {
     schedule(
         [this](float dt) {
             m_autoElapsed += dt;
-            const bool done = m_autoElapsed + kTimeEpsilon >= m_autoTime;
-            const float t = done ? 1 : m_autoElapsed / m_autoTime;
+            const bool done = m_autoElapsed + Action::kTimeEpsilon >= m_autoTime;
+            const float t = done ? 1 : static_cast<float>(m_autoElapsed / m_autoTime);
             // Attenuated: a cubic ease-out, fast at first, settling at the end.
             const float e = m_autoAttenuated ? 1 - std::pow(1 - t, 3.0f) : t;
             m_inner->setPosition(done ? m_autoTo : m_autoFrom + (m_autoTo - m_autoFrom) * e);

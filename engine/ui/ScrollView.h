@@ -94,7 +94,7 @@ private:
 
     bool m_autoScrolling = false;
     Vec2 m_autoFrom, m_autoTo;
-    float m_autoTime = 0, m_autoElapsed = 0;
+    double m_autoTime = 0, m_autoElapsed = 0;
     bool m_autoAttenuated = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/SkeletonAnimation.h"
 
+#include "engine/core/Action.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -7,8 +8,7 @@
 namespace engine {
 
 namespace {
-// Frame times are sums of 1/60 s in float: ends are met within this.
-constexpr float kEpsilon = 1e-5f;
+constexpr double kEpsilon = Action::kTimeEpsilon;
 } // namespace
 
 RefPtr<SkeletonAnimation> SkeletonAnimation::createWithJsonFile(const std::string& jsonFile,
@@ -110,7 +110,7 @@ void SkeletonAnimation::advance(int index, float dt) {
     Track* t = &m_tracks[index];
     TrackEntry* e = t->current.get();
     if (!e) return;
-    float before = e->m_time;
+    double before = e->m_time;
     e->m_time += dt;
     // Each pass handles one entry; a pass ends by switching to the next
     // queued entry (with the time left over) or by returning.
@@ -123,18 +123,18 @@ void SkeletonAnimation::advance(int index, float dt) {
             }
         }
         bool switching = false;
-        float end = e->m_time;
+        double end = e->m_time;
         if (!t->queue.empty()) {
             const TrackEntry& next = *t->queue.front();
-            const float startAt = next.m_delay > 0 ? next.m_delay : e->m_duration + next.m_delay;
+            const double startAt = next.m_delay > 0 ? next.m_delay : e->m_duration + next.m_delay;
             if (e->m_time + kEpsilon >= startAt) {
                 switching = true;
                 end = startAt;
             }
         }
         if (t->started) {
-            const float d = e->m_duration;
-            const float from = std::max(before, 0.0f);
+            const double d = e->m_duration;
+            const double from = std::max(before, 0.0);
             const bool completed = e->m_loop ? end > 0 && std::floor((end + kEpsilon) / d) > std::floor((from + kEpsilon) / d)
                                              : before + kEpsilon < d && end + kEpsilon >= d;
             if (completed && m_onComplete) {
@@ -143,7 +143,7 @@ void SkeletonAnimation::advance(int index, float dt) {
             }
         }
         if (!switching) return;
-        const float leftover = std::max(e->m_time - end, 0.0f);
+        const double leftover = std::max(e->m_time - end, 0.0);
         t->current = std::move(t->queue.front());
         t->queue.pop_front();
         t->started = false;

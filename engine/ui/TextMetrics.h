@@ -2,6 +2,16 @@
 // How big a text is when drawn: the one place labels get their content size
 // from. The engine starts with HeadlessTextMetrics; the desktop program
 // installs one backed by its font renderer before any label is built.
+//
+// Every implementation must provide measure() with these properties:
+//   - the same answer for the same arguments, every time (labels measure
+//     again whenever they change; layouts and tests rely on stable sizes);
+//   - the line breaks and widths of what the installed Renderer draws for
+//     that text, style and box, so that a label's content size is what it
+//     shows;
+//   - no failure: an unknown font measures as the backend's fallback font;
+//     an empty text, or a size of 0 or less, measures 0 × 0;
+//   - a call from the game thread at any time, also before the first frame.
 
 #include "engine/core/Math.h"
 

@@ -15,7 +15,7 @@ public:
     bool getLoop() const { return m_loop; }
     float getDuration() const { return m_duration; }
     // Seconds played (time scale applied); negative while a queued entry waits.
-    float getTrackTime() const { return m_time; }
+    float getTrackTime() const { return static_cast<float>(m_time); }
     // Seconds after the start of the previous entry at which this one starts.
     float getDelay() const { return m_delay; }
 
@@ -26,7 +26,7 @@ private:
     bool m_loop;
     float m_duration;
     float m_delay;
-    float m_time = 0;
+    double m_time = 0; // a sum of frame times: double, see Action::kTimeEpsilon
 };
 
 } // namespace engine

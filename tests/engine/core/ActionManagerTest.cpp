@@ -1,10 +1,15 @@
 #include "CoreTestScene.h"
 
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+
+#include <functional>
 
 using namespace engine;
 
@@ -103,5 +108,79 @@ TEST_F(ActionManagerTest, DestroyedNodeTakesItsActionsAlong) {
     n.reset();
     frames(12);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(director().getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+// One action object placed twice: each place runs a copy of its own, so
+// every run goes the whole way and ends, none stepping with a stopped action.
+TEST_F(ActionManagerTest, AnActionObjectPlacedTwiceRunsInEachPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(Node* a, Node* b, const RefPtr<MoveBy>& move)> start;
+        float endA, endB;
+    };
+    const Case cases[] = {
+        {"on two nodes",
+         [](Node* a, Node* b, const RefPtr<MoveBy>& move) {
+             a->runAction(move);
+             b->runAction(move);
+         },
+         30, 30},
+        {"in two sequences at once",
+         [](Node* a, Node* b, const RefPtr<MoveBy>& move) {
+             a->runAction(Sequence::create(move, FadeOut::create(0.1f)));
+             b->runAction(Sequence::create(DelayTime::create(0.25f), move));
+         },
+         30, 30},
+        // Two moves by 30 from the same start on one node both end at 30.
+        {"twice on one node",
+         [](Node* a, Node*, const RefPtr<MoveBy>& move) {
+             a->runAction(move);
+             a->runAction(move);
+         },
+         30, 0},
+        {"twice in one spawn",
+         [](Node* a, Node*, const RefPtr<MoveBy>& move) { a->runAction(Spawn::create(move, move)); }, 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = addNode(), b = addNode();
+        c.start(a, b, MoveBy::create(0.5f, Vec2(30, 0)));
+        frames(60);
+        EXPECT_EQ(a->getPositionX(), c.endA);
+        EXPECT_EQ(b->getPositionX(), c.endB);
+        EXPECT_EQ(director().getActionManager()->getNumberOfRunningActions(), 0u);
+        a->removeFromParent();
+        b->removeFromParent();
+    }
+}
+
+TEST_F(ActionManagerTest, AFinishedActionRunsAgainFromTheStart) {
+    auto n = addNode();
+    auto move = MoveBy::create(0.5f, Vec2(30, 0));
+    EXPECT_EQ(n->runAction(move), move.get());
+    frames(30);
+    EXPECT_EQ(n->runAction(move), move.get()) << "a finished action is free to run again";
+    frames(30);
+    EXPECT_EQ(n->getPositionX(), 60);
+    EXPECT_NE(n->runAction(move), n->runAction(move)) << "the second run is a copy";
+}
+
+// The last reference to a node may sit in an action (a captured pointer);
+// releasing the finished action then destroys the node, whose destructor
+// removes the node's own actions from the same manager.
+TEST_F(ActionManagerTest, ReleasingAnActionThatHoldsTheLastReferenceToANode) {
+    auto holder = addNode();
+    {
+        RefPtr<Node> kept = Node::create();
+        kept->runAction(MoveBy::create(1, Vec2(10, 0)));
+        kept->runAction(MoveBy::create(2, Vec2(10, 0)));
+        holder->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([kept] {})));
+        holder->runAction(MoveBy::create(1, Vec2(60, 0)));
+    }
+    frames(6); // the sequence ends and is released, and `kept` with it
+    EXPECT_EQ(director().getActionManager()->getNumberOfRunningActions(), 1u);
+    frames(54);
+    EXPECT_EQ(holder->getPositionX(), 60);
     EXPECT_EQ(director().getActionManager()->getNumberOfRunningActions(), 0u);
 }

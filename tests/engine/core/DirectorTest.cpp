@@ -82,6 +82,28 @@ TEST_F(DirectorTest, FadeReleasesTheOldSceneAfterOneSecondAndIgnoresTouchesMeanw
     EXPECT_EQ(touchesHeard, 1);
 }
 
+TEST_F(DirectorTest, AFadeOfAnyLengthEndsOnTheFrameThatCompletesIt) {
+    struct Case {
+        float seconds;
+        int frames;
+    };
+    for (Case c : {Case{0.25f, 15}, Case{2, 120}, Case{3.5f, 210}}) {
+        SCOPED_TRACE(c.seconds);
+        bool oldDestroyed = false;
+        {
+            auto old = TrackedScene::create(&oldDestroyed);
+            director().replaceScene(old);
+            frames(1);
+        }
+        director().replaceScene(Scene::create(), c.seconds);
+        frames(c.frames - 1);
+        EXPECT_FALSE(oldDestroyed) << "released before the fade ended";
+        frames(1);
+        EXPECT_TRUE(oldDestroyed) << "not released when the fade ended";
+        EXPECT_FALSE(director().isInTransition());
+    }
+}
+
 TEST_F(DirectorTest, ReplacingTheRunningSceneWithItselfKeepsItWhole) {
     auto n = addNode();
     n->runAction(MoveBy::create(2, Vec2(120, 0)));

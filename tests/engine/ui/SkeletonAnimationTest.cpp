@@ -59,6 +59,14 @@ TEST_F(SkeletonAnimationTest, ALoopCompletesEveryRunAndTimeScaleSpeedsIt) {
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "complete stanby"), 3);
 }
 
+TEST_F(SkeletonAnimationTest, ALoopKeepsTimeOverALongSession) {
+    hero->setAnimation(0, "stanby", true);
+    frames(20 * 60 * 60 - 1); // twenty minutes of 0.5 s runs, less a frame
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "complete stanby"), 2399);
+    frames(1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "complete stanby"), 2400);
+}
+
 TEST_F(SkeletonAnimationTest, QueuedAnimationsFollowInTurn) {
     hero->setAnimation(0, "win", false);
     hero->addAnimation(0, "stanby", true);

@@ -27,8 +27,10 @@ protected:
 TEST_F(Sprite3DTest, TheCardModelHasItsNamedMeshes) {
     RefPtr<Sprite3D> card = Sprite3D::create("card/card1.c3b");
     ASSERT_NE(card, nullptr);
-    for (int n = 1; n <= 65; ++n) EXPECT_NE(card->getMeshByName("a" + std::to_string(n)), nullptr) << n;
-    for (int n = 1; n <= 4; ++n) EXPECT_NE(card->getMeshByName("back" + std::to_string(n)), nullptr) << n;
+    // Names built by appending: GCC 12 warns falsely (-Wrestrict) about "a" + std::to_string(n).
+    const auto numbered = [](std::string stem, int n) { return stem.append(std::to_string(n)); };
+    for (int n = 1; n <= 65; ++n) EXPECT_NE(card->getMeshByName(numbered("a", n)), nullptr) << n;
+    for (int n = 1; n <= 4; ++n) EXPECT_NE(card->getMeshByName(numbered("back", n)), nullptr) << n;
     EXPECT_EQ(card->getMeshCount(), 69u);
     EXPECT_EQ(card->getMeshByName("a66"), nullptr);
     EXPECT_EQ(card->getMeshByName("a54")->getSide(), Mesh::Side::BACK);   // rive card, shown back up

@@ -49,6 +49,14 @@ TEST_F(StandInsTest, AParticleEmitterStopsAfterItsDurationAndMayRemoveItself) {
     endless->resetSystem();
     EXPECT_TRUE(endless->isActive());
 
+    RefPtr<ParticleSystem> lasting = ParticleSystem::create("particle/spark.plist");
+    lasting->setDuration(30);
+    scene->addChild(lasting.get());
+    frames(30 * 60 - 1);
+    EXPECT_TRUE(lasting->isActive()) << "a long emitter stopped early";
+    frames(1);
+    EXPECT_FALSE(lasting->isActive()) << "a long emitter stopped late";
+
     RefPtr<ParticleSystem> missing = ParticleSystem::create("particle/none.plist");
     EXPECT_FLOAT_EQ(missing->getDuration(), 1.0f);
     EXPECT_TRUE(logged("particle/none.plist"));
