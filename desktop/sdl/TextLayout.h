@@ -59,7 +59,7 @@ private:
     static int measureRun(TTF_Font* font, const TextRun& run);
 
     FontLibrary& m_fonts;
-    const std::string& m_face;
+    std::string m_face;
     std::string_view m_text;
     Script m_cjk;
     bool m_rightToLeft = false;
