@@ -13,6 +13,7 @@
 #include "table/scoring/PairScore.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace engine;
 

@@ -22,7 +22,6 @@
 #include "table/hud/UndoPrice.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 using namespace engine;
 
