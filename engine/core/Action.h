@@ -43,6 +43,8 @@ public:
         copy->setTag(m_tag);
         return copy;
     }
+    // Finds or stops it among its node's actions (Node::getActionByTag);
+    // -1 when untagged.
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 

@@ -17,7 +17,10 @@ class NotificationCenter {
 public:
     static NotificationCenter* getInstance();
 
+    // Adding the same owner and name twice registers two observers; a null
+    // owner is a no-op.
     void addObserver(Ref* owner, const std::string& name, std::function<void()> callback);
+    // Every observer of the owner for that name.
     void removeObserver(Ref* owner, const std::string& name);
     void removeAllObservers(Ref* owner);
     void postNotification(const std::string& name);

@@ -22,7 +22,7 @@ public:
     // "scene_game.csb" → "layouts/scene_game.json".
     static std::string layoutPath(const std::string& name);
 
-    // The layout's node tree; its root carries the file's root node.
+    // The file's root node with its subtree, built afresh on every call.
     static RefPtr<Node> createNode(const std::string& name);
     // A fresh timeline of the layout (paused at frame 0), to run on a tree
     // built from the same file.
