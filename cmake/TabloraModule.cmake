@@ -28,10 +28,14 @@ function(tablora_module name)
 endfunction()
 
 # tablora_tests(NAME DEPS...): one GoogleTest binary from every .cpp in the
-# calling test folder, registered with ctest.
+# calling test folder, registered with ctest. A folder without tests yet
+# is skipped.
 function(tablora_tests name)
   find_package(GTest REQUIRED)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)

@@ -3,6 +3,7 @@
 #include "app/common/Settings.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/ui/Button.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/services/System.h"
 #include "engine/services/UserDefault.h"
@@ -111,6 +112,23 @@ TEST_F(GameAppTest, ShowsTheTitleAtOnceWithHalfVolumeMusic) {
     EXPECT_EQ(gameType, 0);
     EXPECT_FLOAT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.5f);
     EXPECT_TRUE(audio->isMusicPlaying());
+}
+
+// The title's Play button leads to the level map through the scene fade.
+TEST_F(GameAppTest, PlayOnTheTitleOpensTheMap) {
+    launch();
+    auto* play = dynamic_cast<engine::Button*>(
+        engine::Director::getInstance()->getRunningScene()->findDescendant("button_play"));
+    ASSERT_NE(play, nullptr);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    const engine::Vec2 centre = play->convertToWorldSpace(
+        {play->getContentSize().width / 2, play->getContentSize().height / 2});
+    dispatcher->dispatchTouch(engine::TouchPhase::Began, 0, centre);
+    dispatcher->dispatchTouch(engine::TouchPhase::Ended, 0, centre);
+    for (int frame = 0; frame < 61; ++frame) engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(gameType, 1);
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene()->findDescendant("btn_play"), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isInTransition());
 }
 
 TEST_F(GameAppTest, RestoresAPendingPurchaseAndPollsTheHostEachFrame) {
