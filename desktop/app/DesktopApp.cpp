@@ -34,6 +34,7 @@ namespace desktop {
 namespace {
 
 constexpr SDL_Color kBarColor{10, 36, 24, 255};
+constexpr SDL_Color kFeltColor{24, 92, 58, 255}; // where a scene leaves the screen empty
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 bool isError(const std::string& answer) { return answer.rfind("{\"error\"", 0) == 0; }
@@ -94,6 +95,7 @@ bool DesktopApp::start(std::string& error) {
     m_texts = std::make_unique<TextRenderer>(m_window->getRenderer(), *m_fonts);
     m_renderer = std::make_unique<SdlRenderer>(m_window->getRenderer(), *m_textures, *m_texts);
     m_renderer->setBarColor(kBarColor);
+    m_renderer->setBackgroundColor(kFeltColor);
 
     if (!bench) {
         if (auto audio = SdlAudioBackend::open()) engine::AudioEngine::getInstance()->setBackend(std::move(audio));

@@ -69,11 +69,11 @@ void SdlRenderer::endFrame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     // Bars only where the output is not of the design's shape.
     const bool bars = m_fit.getLeft() >= 1 || m_fit.getTop() >= 1;
-    const SDL_Color clear = bars ? m_barColor : SDL_Color{0, 0, 0, 255};
+    const SDL_Color clear = bars ? m_barColor : m_backgroundColor;
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(m_renderer);
     if (bars) {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawColor(m_renderer, m_backgroundColor.r, m_backgroundColor.g, m_backgroundColor.b, 255);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
         const SDL_FRect design{m_fit.getLeft(), m_fit.getTop(), m_fit.getWidth(), m_fit.getHeight()};
         SDL_RenderFillRectF(m_renderer, &design);

@@ -47,8 +47,10 @@ public:
     // Takes the output size from the SDL renderer (after a resize).
     void updateOutputSize();
     const ViewFit& getFit() const { return m_fit; }
-    // Colour of the bars beside the design area.
+    // Colour of the bars beside the design area, and of the design area
+    // where the scene draws nothing.
     void setBarColor(SDL_Color color) { m_barColor = color; }
+    void setBackgroundColor(SDL_Color color) { m_backgroundColor = color; }
     // When off, endFrame leaves the picture in the back buffer (tests read it).
     void setPresentEnabled(bool on) { m_present = on; }
     // Copies the next finished frame before it is shown: RGBA rows top to bottom.
@@ -104,6 +106,7 @@ private:
     ViewFit m_fit;
     DrawQueue m_queue;
     SDL_Color m_barColor{0, 0, 0, 255};
+    SDL_Color m_backgroundColor{0, 0, 0, 255};
     bool m_present = true;
     bool m_captureRequested = false;
     bool m_captureReady = false;
