@@ -19,6 +19,9 @@ using namespace engine;
 
 namespace {
 
+// A level without tutorial guides, so HUD buttons work once the deal ends.
+constexpr int kPlainLevel = 5;
+
 class HudTest : public TableTest {
 protected:
     // A table whose deal has ended.
@@ -262,7 +265,7 @@ TEST_F(HudTest, TheFlyingJokerAddsABooster) {
 TEST_F(HudTest, UndoPriceRisesToFiftyWithoutBoosters) {
     setDefaultInt("undoprop", 0);
     setDefaultInt("gold", 1000); // enough for every undo
-    GameLayer* table = open(1);
+    GameLayer* table = open(kPlainLevel);
     GameUILayer* hud = hudOf(table);
     press(hud, "btn_undo");
     EXPECT_EQ(hud->getUndoPrice(), 20) << "ignored while the table takes no touches";
@@ -278,13 +281,13 @@ TEST_F(HudTest, UndoPriceRisesToFiftyWithoutBoosters) {
     EXPECT_EQ(textIn(hud, "undo_node", "num_undo"), "50");
 
     setDefaultInt("undoprop", 2);
-    GameLayer* held = openPlaying(1);
+    GameLayer* held = openPlaying(kPlainLevel);
     press(hudOf(held), "btn_undo");
     EXPECT_EQ(hudOf(held)->getUndoPrice(), 20) << "boosters held: the price stays";
 }
 
 TEST_F(HudTest, ButtonsWaitForTheTableAndTheCoinButtonOpensTheShop) {
-    GameLayer* table = open(1);
+    GameLayer* table = open(kPlainLevel);
     GameUILayer* hud = hudOf(table);
     int shops = 0;
     NotificationCenter::getInstance()->addObserver(hud, Notifications::kShowGoldShop, [&] { ++shops; });
@@ -295,10 +298,10 @@ TEST_F(HudTest, ButtonsWaitForTheTableAndTheCoinButtonOpensTheShop) {
 
     frames(60);
     ASSERT_TRUE(settle(table));
-    press(hud, "btn_add");
-    EXPECT_EQ(shops, 1);
     press(hud, "btn_setting");
     EXPECT_TRUE(table->isMenuOpen());
+    press(hud, "btn_add");
+    EXPECT_EQ(shops, 1);
     NotificationCenter::getInstance()->removeAllObservers(hud);
 }
 
@@ -459,7 +462,7 @@ TEST_F(HudTest, CaptionsComeFromTheTextTableInTheLanguagesFont) {
 // a window is open or the table refuses HUD buttons.
 TEST_F(HudTest, BackKeyOpensAndClosesTheMenuOneSlideAtATime) {
     setDefaultInt("lv1sn", 1); // the interstitial is asked for once level 1 is won
-    GameLayer* table = open(1);
+    GameLayer* table = open(kPlainLevel);
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
     auto back = [&] {
         dispatcher->dispatchKey(KeyCode::Back, true);

@@ -33,7 +33,7 @@ TEST_F(HudDriver, TableReportsTheShownScoreBarStarsGoldAndUndoPrice) {
     query("seed 3");
     query("set-int gold 100");
     query("set-int undoprop 0");
-    query("open-level 1");
+    query("open-level 5"); // no tutorial guide holds the buttons
     query("settle");
     json t = query("table");
     EXPECT_EQ(t["hud"]["shownScore"], 0);
@@ -43,12 +43,17 @@ TEST_F(HudDriver, TableReportsTheShownScoreBarStarsGoldAndUndoPrice) {
     EXPECT_EQ(t["hud"]["undoPrice"], 20);
     EXPECT_EQ(t["stars"], 0);
 
-    // Two pairs by the hint; the HUD catches up once the popups land.
-    for (int pair = 0; pair < 2; ++pair) {
+    // Two pairs by the hint (turning the stock while none shows); the HUD
+    // catches up once the popups land.
+    for (int pairs = 0, moves = 0; pairs < 2 && moves < 30; ++moves) {
         t = query("table");
-        ASSERT_TRUE(t["hasMove"].get<bool>());
-        query("pick " + std::to_string(t["hintA"].get<int>()));
-        query("pick " + std::to_string(t["hintB"].get<int>()));
+        if (t["hasMove"].get<bool>()) {
+            query("pick " + std::to_string(t["hintA"].get<int>()));
+            query("pick " + std::to_string(t["hintB"].get<int>()));
+            ++pairs;
+        } else {
+            query("stock");
+        }
         query("settle");
     }
     query("wait 4");
