@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tablora needs. Usage: install-deps.sh [test|game]
-#   test: what the headless build and the test suite need
-#   game: that plus the desktop program's libraries and fonts
+#   game: what building and playing the desktop program needs
+#   test: that plus the test tools (GoogleTest, Benchmark, Xvfb)
 set -euo pipefail
 what=${1:-test}
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
-  default-jdk-headless python3
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev default-jdk-headless
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk xdg-utils
+  fonts-comfortaa fonts-league-spartan
 )
-if [ "$what" = game ]; then
+if [ "$what" = test ]; then
   packages+=(
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    fonts-dejavu-core fonts-noto-core fonts-noto-cjk xdg-utils
-    fonts-comfortaa fonts-league-spartan
+    libgtest-dev libgmock-dev libbenchmark-dev
+    python3 xvfb xauth
   )
 fi
 
