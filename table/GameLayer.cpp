@@ -129,6 +129,7 @@ bool GameLayer::init(int level, bool boost1, bool boost2, bool boost3, bool rest
     m_openPos2 = m_pUILayer->getOpenPos2();
     initEndOfLevel();
     observeMenuEvents();
+    initPlayAids();
 
     m_nShuffleProp = getDefaultInt("shuffleprop");
     m_nJokerProp = getDefaultInt("jokerprop");
@@ -341,12 +342,15 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::update(float dt) {
+    updateshowtip(dt);
     updateExtraScorePos(dt);
     m_pUILayer->updateTime(dt);
     if (m_pClearLayer) {
         m_pClearLayer->updateEaseScore();
         m_pClearLayer->updateEaseShowGold();
     }
+    checkVideoCards();
+    updateIdleSwap();
 }
 
 // --- the end of the level -------------------------------------------------------

@@ -17,6 +17,13 @@
 //                        card bonus markers and their follower, the pile bonus
 //   hud/GameLayerMenu.cpp — the in-game menu, the Back key, the windows it
 //                        opens, the HUD's guards and the table's events
+//   play/GameLayerUndo.cpp — undo and the booster and coin payments
+//   play/GameLayerBoosters.cpp — the shuffle, the joker, the three free
+//                        cards, the buy panel, the out-of-moves offer and its
+//                        video, the limit-ads notice
+//   play/GameLayerHints.cpp — the hint countdown, the character's states
+//                        and its idle swap
+//   play/GameLayerGuides.cpp — the tutorial overlays and finger pointers
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
@@ -24,6 +31,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Sprite3D.h"
 #include "engine/ui/TextAtlas.h"
+#include "engine/ui/Widget.h"
 #include "i18n/LanguageLayerOwner.h"
 #include "i18n/LanguageSelect.h"
 #include "table/rules/ComTitle.h"
@@ -36,8 +44,16 @@
 #include <map>
 #include <vector>
 
+class AddReserveLayer;
 class ClearLayer;
 class EndGameLayer;
+class LimitAdsLayer;
+class OutOfMovesLayer;
+
+namespace engine {
+class ClippingNode;
+class SkeletonAnimation;
+} // namespace engine
 class GameUILayer;
 
 class GameLayer : public engine::Layer, public LanguageLayerOwner {
@@ -139,12 +155,17 @@ public:
     // --- hints, boosters, guides, the character ---------------------------------
     // Searches the next pair into hasMove, hintA and hintB.
     void calculatetip();
+    // After a stock tap or redeal: a pair that was on the table shakes and
+    // guide 3 is offered.
     void checkmisscard();
-    void showOutOfMOves(int openCards);
-    void showAddReserveNode(int type);
     void endGame();
+    // At a match (counted, one of the three steps) or a stock tap: the
+    // overlay fades while guide 1 / 6 is active; the third counted step ends
+    // the guide for good ("guide1" / "guide6").
     void hideGuide1(bool counted);
     void hideGuide6(bool counted);
+    // The character: 1 idle, 2 lost, 3 cheering once, 4 worried, 5 won,
+    // 6 pleading; states 1 and 3 go on with the idle swap.
     void showInTheGameSkeletonState(int state);
 
     // --- the end of the level -----------------------------------------------
@@ -186,10 +207,82 @@ public:
     bool isGuideActive() const { return m_bGuide1 || m_bGuide6; }
     // The HUD hands over the booster counts it read (1 shuffle, 2 joker, 3 undo).
     void setPropNum(int prop, int count);
-    // Booster actions of the HUD's buttons and events.
+
+    // --- undo, boosters and the out-of-moves offer -------------------------------
+    // One step back (the HUD's undo button): guides 3, 2 and 4 go; nothing
+    // more unless the table takes touches. An empty history plays "CantPick"
+    // and charges nothing. Paid with an undo booster, else with `price`
+    // coins (too few: the coin shop opens, "CantPick", nothing changes). The
+    // newest snapshot becomes the live state (score, combo, bonus slots,
+    // places) and the models move back to it; the hint countdown restarts.
     void backStep(int price);
+    // Uses one booster of `type` (1 shuffle, 2 joker, 3 undo): false, with no
+    // change, when none is left; else the count and its key drop by one, the
+    // cheer count restarts and the HUD shows the count.
+    bool playProp(int type);
+    // Pays `amount` coins from "gold": false when there are fewer (the
+    // table's shop opens its coin page); else the coin counter shows the rest.
+    bool paygold(int amount);
+    // The HUD's shuffle and joker buttons and the quick-buy events: guides 2
+    // and 4 go; while the table takes touches a booster is used, or the
+    // quick-buy offer for it opens when none is left.
     void shuffle();
     void addJoker();
+    // A shuffle of every card in play, paid already: the cards gather, the
+    // codes are dealt again with a pair between table and stock, and the
+    // table is dealt anew. Bonus slots are lost and undo history cleared.
+    void justShuffle();
+    // A joker onto the open pile, paid already (undoable).
+    void justAddJoker();
+    // Three helpful cards onto the stock (the rewarded video's reward);
+    // clears the undo history and sets the hint delay to 4 s.
+    void addThreeCards();
+    // The buy panel of one more pass (1, refused when "version" is above 6)
+    // or a second open pile (2); nothing while it is shown.
+    void showAddReserveNode(int type);
+    void hideAddReserveNode();
+    void onBtnBuyAddReserveTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    void onBtnCloseAddReserveNodeTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    // The out-of-moves panel for `openCards` cards on the open piles; the
+    // character looks lost. Nothing while it is up.
+    void showOutOfMOves(int openCards);
+    // Its offers (tag 1 coins, tag 2 the video), once the opening reached
+    // frame 50, and its close button (a warning first when at most 4 table
+    // cards are left, then the result screen).
+    void onBtnOutOfMovesPlayOnTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    void onBtnOutOfMovesCloseTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    // The notice that no video is available, built when absent.
+    void showLimitAdsLayer();
+    void onBtnLimitAdsOkTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    // Removes the notice.
+    void closeLimitAdsLayer();
+
+    // --- hints and the character -------------------------------------------------
+    // One frame of the hint countdown: after the level's delay without a
+    // move, the hinted pair (or the top stock card, or the redeal sign) glows
+    // and guides 1 and 6 point at it.
+    void updateshowtip(float dt);
+
+    // --- tutorial guides -----------------------------------------------------------
+    // Build the overlays; each guide then starts active (1, 6) or armed (3).
+    void openGuide1();
+    void openGuide6();
+    void openGuide3();
+    // While guide 1 / 6 is active: the screen darkens but for `a` and `b`
+    // (b may be null), each highlighted under a bobbing finger; guide 6
+    // adds a fixed highlight from its second showing on.
+    void showGuide1(engine::Sprite3D* a, engine::Sprite3D* b);
+    void showGuide6(engine::Sprite3D* a, engine::Sprite3D* b);
+    // While guide 3 is armed: persisted as seen, the screen darkens but for
+    // the undo button, and the table is held until the next undo.
+    void showGuide3();
+    void hideGuide3();
+    // The finger over the joker (2) or the shuffle button (4); the hides do
+    // nothing unless that pointer is shown.
+    void showGuide2();
+    void showGuide4();
+    void hideGuide2();
+    void hideGuide4();
 
     void update(float dt) override;
     void onExit() override;
@@ -217,6 +310,40 @@ public:
     // The character shows its worried pose (the stock is running out).
     bool isWorried() const { return m_bWorried; }
     size_t getHistorySize() const { return m_history.size(); }
+    // The hint countdown (rules::TipState), its seconds counted and to count,
+    // and the hints shown in this level.
+    int getTipState() const { return m_nTipState; }
+    float getTipTimer() const { return m_fTipTimer; }
+    float getTipDelay() const { return m_fTipDelay; }
+    int getTipShownCount() const { return m_nTipShownCount; }
+    // The buy panel is shown, and with which offer (1 turnover, 2 reserve).
+    bool isAddReserveShown() const { return m_bAddReserveShown; }
+    int getAddReserveType() const { return m_nAddReserveType; }
+    bool isLimitAdsShown() const { return m_bLimitAdsShown; }
+    // A rewarded video for the free cards was asked for and not yet paid.
+    bool isWaitingVideoCards() const { return m_bWaitVideoCards; }
+    OutOfMovesLayer* getOutOfMovesLayer() const { return m_pOutOfMovesLayer; }
+    AddReserveLayer* getAddReserveLayer() const { return m_pAddReserveNode; }
+    LimitAdsLayer* getLimitAdsLayer() const { return m_pLimitAdsLayer; }
+    // Guides: 1 and 6 active with their counted steps left, 3 armed or on
+    // screen, the pointers 2 and 4 shown.
+    bool isGuide1() const { return m_bGuide1; }
+    bool isGuide6() const { return m_bGuide6; }
+    int getGuide1Steps() const { return m_nGuide1Steps; }
+    int getGuide6Steps() const { return m_nGuide6Steps; }
+    bool isGuide3Armed() const { return m_bGuide3Armed; }
+    bool isGuide3Shown() const { return m_bGuide3; }
+    bool isGuide2() const { return m_bGuide2; }
+    bool isGuide4() const { return m_bGuide4; }
+    // The overlays' nodes (null before their guide opened) and the finger of
+    // guides 2, 3 and 4.
+    engine::Node* getGuideShade() const { return m_pGuideShade; }
+    engine::Node* getGuideStencil() const { return m_pGuideStencil; }
+    engine::Node* getGuideOverlay() const { return m_pGuideOverlay; }
+    engine::Node* getGuide3Shade() const { return m_pGuide3Shade; }
+    engine::Node* getFinger() const { return m_pFinger; }
+    // The character's skeletal animation (null when it could not be built).
+    engine::SkeletonAnimation* getCharacter() const { return m_pCharacter; }
     bool isCardBusy(int i) const;
     engine::Sprite3D* getCardModel(int i) const;
     engine::Node* getTableNode() const { return m_pTableNode.get(); }
@@ -253,6 +380,33 @@ private:
     void exitToRemoved(int i, bool liftFirst, engine::Vec3 lift);
     void flyToStock(int i, bool liftFirst, engine::Vec3 lift);
     void checkEndOfMatch();
+    // The panels, the finger and guides, the character and the hint delay.
+    void initPlayAids();
+    void buildCharacter();
+    // The out-of-moves panel goes (closing frames, the promotion button).
+    void closeOutOfMoves();
+    // The quick-buy offer of booster `type`, once no booster is left.
+    void openQuickBuy(int type);
+    // Every frame: a watched video pays the free cards; the idle swap.
+    void checkVideoCards();
+    void updateIdleSwap();
+    // The animation of idle state 1 ("stanby" or "happy").
+    const char* idleAnimation() const;
+    // The booster pointer a match may leave (no pair, no redeal, a stock).
+    void showBoosterGuide();
+    // Builds one darkening overlay: an inverted clipping node at z 3 with the
+    // hidden shade and an empty stencil, and a hidden overlay node at z 3.
+    void buildGuideShade(engine::ClippingNode*& clip, engine::Sprite*& shade, engine::Node*& stencil,
+                         engine::Node*& overlay);
+    // The fading hide of guides 1 and 6.
+    void fadeGuideOverlay();
+    // A highlighted spot of guides 1 and 6 at `at`: the stencil's mask and the
+    // highlight; answers the highlight.
+    engine::Sprite* addGuideHole(engine::Vec2 at, float scale, float rotation);
+    engine::Sprite* addGuideFinger(engine::Vec2 at);
+    void showGuideAt(engine::Sprite3D* a, engine::Sprite3D* b, float scale);
+    // The finger of guides 2, 3 and 4 comes in at `at`.
+    void showFingerAt(engine::Vec2 at);
 
     int m_nLevel = 0;
     bool m_bBoost1 = false, m_bBoost2 = false, m_bBoost3 = false;
@@ -304,4 +458,47 @@ private:
     // Children of the layer.
     ClearLayer* m_pClearLayer = nullptr;
     EndGameLayer* m_pEndGameLayer = nullptr;
+
+    // The hint countdown (m_nTipState above).
+    float m_fTipDelay = 5;
+    float m_fTipTimer = 0;
+    int m_nTipShownCount = 0;
+
+    // The buy panel, the out-of-moves panel and the limit-ads notice.
+    int m_nAddReservePrice = 50;
+    int m_nAddReserveType = 0;
+    bool m_bAddReserveShown = false;
+    AddReserveLayer* m_pAddReserveNode = nullptr;
+    OutOfMovesLayer* m_pOutOfMovesLayer = nullptr;
+    bool m_bWaitVideoCards = false;
+    LimitAdsLayer* m_pLimitAdsLayer = nullptr;
+    bool m_bLimitAdsShown = false;
+
+    // The character and its idle swap.
+    engine::SkeletonAnimation* m_pCharacter = nullptr;
+    bool m_bIdleSwap = false;
+    float m_fIdleClock = 0;
+    bool m_bIdleStanby = false;
+
+    // Guides: steps left of 1 and 6, guide 3 armed, the pointers 2 and 4.
+    int m_nGuide1Steps = 0, m_nGuide6Steps = 0;
+    bool m_bGuide3Armed = false;
+    bool m_bGuide2 = false, m_bGuide4 = false;
+    engine::Sprite* m_pFinger = nullptr;
+    // The overlay of guides 1 and 6 and its current showing.
+    engine::ClippingNode* m_pGuideClip = nullptr;
+    engine::Sprite* m_pGuideShade = nullptr;
+    engine::Node* m_pGuideStencil = nullptr;
+    engine::Node* m_pGuideOverlay = nullptr;
+    engine::Sprite* m_pGuideHoleA = nullptr;
+    engine::Sprite* m_pGuideHoleB = nullptr;
+    engine::Sprite* m_pGuideHoleC = nullptr;
+    engine::Sprite* m_pGuideFingerA = nullptr;
+    engine::Sprite* m_pGuideFingerB = nullptr;
+    // The overlay of guide 3.
+    engine::ClippingNode* m_pGuide3Clip = nullptr;
+    engine::Sprite* m_pGuide3Shade = nullptr;
+    engine::Node* m_pGuide3Stencil = nullptr;
+    engine::Node* m_pGuide3Overlay = nullptr;
+    engine::Sprite* m_pGuide3Hole = nullptr;
 };

@@ -219,6 +219,8 @@ void GameLayer::checkEndOfMatch() {
         endGame();
     } else if (end.outOfMoves) {
         showOutOfMOves(end.openCards);
+    } else {
+        showBoosterGuide();
     }
 }
 
@@ -277,6 +279,7 @@ void GameLayer::flipboxstack() {
     updateCardsNumState();
     checkmisscard();
     calculatetip();
+    m_nTipState = 1;
     if (!m_bGuide3 && rules::outOfMovesAfterTurn(m_state)) showOutOfMOves(rules::openPileCards(m_state));
 
     for (int i : moved) {
@@ -399,7 +402,7 @@ void GameLayer::updateCardRiveSp(const rules::IndexPairs& pairs, std::function<v
     runAction(Sequence::create(std::move(steps)));
 }
 
-// --- hints, boosters, guides and the character, least forms ---------------------
+// --- the pair search, the missed pair and the winning sequence ---------------------------
 
 void GameLayer::calculatetip() {
     const long n = std::max<long>(1, static_cast<long>(m_state.cards.size()));
@@ -416,15 +419,8 @@ void GameLayer::checkmisscard() {
     playSoundEffect("should_undo");
     m_pUILayer->cardshake(getCardModel(m_state.hintB));
     m_pUILayer->cardshake(getCardModel(m_state.hintA));
+    showGuide3();
 }
-
-void GameLayer::showOutOfMOves(int openCards) {
-    m_bOutOfMovesShown = true;
-    showInTheGameSkeletonState(2);
-    log("out of moves: %d cards on the open piles", openCards);
-}
-
-void GameLayer::showAddReserveNode(int type) { log("extra pass offer: %d", type); }
 
 void GameLayer::endGame() {
     m_nTipState = 0;
@@ -437,13 +433,8 @@ void GameLayer::endGame() {
     }
     steps.push_back(CallFunc::create([] {
         log("game end");
+        NotificationCenter::getInstance()->postNotification(Notifications::kShowNewGameBtnNode);
         NotificationCenter::getInstance()->postNotification(Notifications::kShowClearLayer);
     }));
     runAction(Sequence::create(std::move(steps)));
 }
-
-void GameLayer::hideGuide1(bool /*counted*/) {}
-
-void GameLayer::hideGuide6(bool /*counted*/) {}
-
-void GameLayer::showInTheGameSkeletonState(int state) { m_nCharacterState = state; }

@@ -1,6 +1,8 @@
 // Commands of the card table: open a level, read the table, pick a card,
 // tap the stock, and let the animations finish.
 
+#include "driver/commands/PlayReport.h"
+#include "driver/commands/TableAccess.h"
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"
 #include "app/common/Settings.h"
@@ -9,14 +11,6 @@
 #include "table/hud/GameUILayer.h"
 #include "table/scoring/PairScore.h"
 
-namespace {
-
-using Interp = CommandInterpreter;
-
-// Game time `settle` waits at most.
-constexpr int kSettleFrames = 30 * 60;
-
-// The table of the running scene, null when another scene runs.
 GameLayer* runningTable() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return nullptr;
@@ -31,6 +25,13 @@ CommandResult requireTable(const DriverSession& s, GameLayer*& table) {
     if (!table) return commandError("no card table is running");
     return std::nullopt;
 }
+
+namespace {
+
+using Interp = CommandInterpreter;
+
+// Game time `settle` waits at most.
+constexpr int kSettleFrames = 30 * 60;
 
 bool settled(const GameLayer* table) {
     if (table->hasRunningAnimations()) return false;
@@ -97,6 +98,7 @@ const CommandRegistration tableCommand("table", "table", 0, 0, [](DriverSession&
     out["hud"] = {{"shownScore", hud->getShownScore()}, {"barPercent", hud->getBarPercent()},
                   {"litStars", hud->getLitStars()},     {"shownGold", hud->getShownGold()},
                   {"undoPrice", hud->getUndoPrice()},   {"comboShown", hud->isComboShown()}};
+    addPlayReport(*table, out);
     return out;
 });
 

@@ -1,6 +1,6 @@
 // GameLayer: the in-game menu (the settings panel's slide and its locks),
 // the Back key, the windows of the table, the HUD's guards, the booster
-// actions of the HUD's buttons, and the table's menu and booster events.
+// counts the HUD hands over, and the table's menu and booster events.
 
 #include "table/GameLayer.h"
 
@@ -105,14 +105,6 @@ void GameLayer::setPropNum(int prop, int count) {
     default: break;
     }
 }
-
-// Undo, the shuffle and the added joker arrive with their own screens; until
-// then the buttons only say they were pressed.
-void GameLayer::backStep(int price) { log("undo: %d coins without a booster", price); }
-
-void GameLayer::shuffle() { log("shuffle: %d boosters", m_nShuffleProp); }
-
-void GameLayer::addJoker() { log("joker: %d boosters", m_nJokerProp); }
 
 // --- events ---------------------------------------------------------------------------------------
 

@@ -254,7 +254,11 @@ TEST_F(TableTest, EmptyStockAreaRedealsThenOffersAnExtraPass) {
     const size_t history = table->getHistorySize();
     touch(table->getStockPos());
     EXPECT_EQ(table->getHistorySize(), history) << "no move was made";
-    EXPECT_NE(std::find(logs.begin(), logs.end(), "extra pass offer: 1"), logs.end());
+    EXPECT_FALSE(table->isAddReserveShown()) << "no turnover offer from installation version 7 on";
+    setDefaultInt("version", 2);
+    touch(table->getStockPos());
+    EXPECT_TRUE(table->isAddReserveShown());
+    EXPECT_EQ(table->getAddReserveType(), 1);
 }
 
 TEST_F(TableTest, JokerPairSendsTheTableCardFaceDownOntoTheStock) {

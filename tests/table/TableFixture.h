@@ -2,6 +2,7 @@
 // A headless card table for the screen tests: a fresh engine, settings in
 // memory, a fixed seed, and helpers that play through touches.
 
+#include "app/common/Settings.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileUtils.h"
@@ -24,6 +25,9 @@ protected:
         engine::FileUtils::getInstance()->reset();
         engine::FileUtils::getInstance()->addSearchPath("res");
         engine::UserDefault::useInMemoryStore();
+        // The tutorials count as seen, so that play is free; guide tests
+        // clear these keys.
+        for (const char* guide : {"guide1", "guide3", "guide6"}) setDefaultBool(guide, true);
         engine::Random::seed(7);
         setHost(&host);
         engine::setLogSink([this](const std::string& line) { logs.push_back(line); });

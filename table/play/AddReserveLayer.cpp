@@ -1,0 +1,94 @@
+#include "table/play/AddReserveLayer.h"
+
+#include "app/common/Notifications.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ActionTimeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CSLoader.h"
+#include "engine/ui/Text.h"
+#include "i18n/I18N.h"
+#include "table/GameLayer.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// Title and description text ids of the two offers.
+constexpr int kTurnoverTitle = 58, kTurnoverDescription = 59;
+constexpr int kReserveTitle = 60, kReserveDescription = 61;
+
+template <class T>
+T* requireChild(Node* parent, const char* name) {
+    T* child = parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
+    if (!child) log("%s: no widget \"%s\"", AddReserveLayer::kLayoutName, name);
+    return child;
+}
+
+void loadOffer(Node* offer, int title, int description) {
+    auto* titleText = dynamic_cast<Text*>(offer->getChildByName("text_title"));
+    auto* descriptionText = dynamic_cast<Text*>(offer->getChildByName("text_des"));
+    if (titleText) {
+        titleText->setFontName(I18N::getTitleFont(I18N::LanguageId));
+        setTextStringAndScale(titleText, title);
+    }
+    if (descriptionText) {
+        descriptionText->setFontName(I18N::getBodyFont(I18N::LanguageId));
+        setTextStringAndScale(descriptionText, description);
+    }
+}
+
+} // namespace
+
+bool AddReserveLayer::init(GameLayer* owner) {
+    if (!Layer::init()) return false;
+    m_pOwner = owner;
+    RefPtr<Node> root = CSLoader::createNode(kLayoutName);
+    addChild(root);
+    m_pTimeline = CSLoader::createTimeline(kLayoutName);
+    root->runAction(m_pTimeline);
+    m_pTimeline->gotoFrameAndPause(0);
+
+    m_pActionNode = requireChild<Node>(root, "action_node");
+    m_pTurnover = requireChild<Node>(m_pActionNode, "turnover");
+    m_pReserve = requireChild<Node>(m_pActionNode, "reserve");
+    m_pJoker = requireChild<Node>(m_pActionNode, "joker");
+    m_pBtnBuy = requireChild<Button>(m_pActionNode, "btn_buy");
+    m_pBtnClose = requireChild<Button>(m_pActionNode, "btn_close");
+    m_pNumPrice = requireChild<Text>(m_pBtnBuy, "num");
+    if (!m_pTurnover || !m_pReserve || !m_pJoker || !m_pBtnBuy || !m_pBtnClose || !m_pNumPrice) return false;
+
+    m_pBtnBuy->addTouchEventListener(
+        [this](Ref* sender, Widget::TouchEventType type) { m_pOwner->onBtnBuyAddReserveTouch(sender, type); });
+    m_pBtnClose->addTouchEventListener(
+        [this](Ref* sender, Widget::TouchEventType type) { m_pOwner->onBtnCloseAddReserveNodeTouch(sender, type); });
+
+    RefPtr<EventListenerTouchOneByOne> listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch*, Event*) { return m_pOwner->isAddReserveShown(); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+
+    loadText();
+    NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange, [this] { loadText(); });
+    return true;
+}
+
+void AddReserveLayer::show(int type, int price) {
+    for (Node* offer : {m_pTurnover, m_pReserve, m_pJoker}) offer->setVisible(false);
+    (type == kTurnover ? m_pTurnover : m_pReserve)->setVisible(true);
+    m_pNumPrice->setString(std::to_string(price));
+    m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+}
+
+void AddReserveLayer::hide() { m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false); }
+
+void AddReserveLayer::loadText() {
+    loadOffer(m_pTurnover, kTurnoverTitle, kTurnoverDescription);
+    loadOffer(m_pReserve, kReserveTitle, kReserveDescription);
+}
+
+Node* AddReserveLayer::getOffer(const char* name) const { return m_pActionNode->getChildByName(name); }

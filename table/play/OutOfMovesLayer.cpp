@@ -1,0 +1,152 @@
+#include "table/play/OutOfMovesLayer.h"
+
+#include "app/common/Notifications.h"
+#include "app/common/LoadSkeleton.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ActionTimeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CSLoader.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/Text.h"
+#include "i18n/I18N.h"
+#include "table/GameLayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTextTitle = 95; // "Out of Moves"
+constexpr int kTextPlayOn = 96; // "Play on"
+constexpr int kTextClose = 97;  // "You are so close!"
+constexpr int kTextCardsLeft = 98; // "You only have %d card left"
+
+// Tag of the opening scheduled by show(), so hide() can drop it.
+constexpr int kOpeningTag = 8801;
+
+template <class T>
+T* requireChild(Node* parent, const char* name) {
+    T* child = parent ? dynamic_cast<T*>(parent->findDescendant(name)) : nullptr;
+    if (!child) log("%s: no widget \"%s\"", OutOfMovesLayer::kLayoutName, name);
+    return child;
+}
+
+} // namespace
+
+bool OutOfMovesLayer::init(GameLayer* owner) {
+    if (!Layer::init()) return false;
+    m_pOwner = owner;
+    RefPtr<Node> root = CSLoader::createNode(kLayoutName);
+    addChild(root);
+    m_pTimeline = CSLoader::createTimeline(kLayoutName);
+    root->runAction(m_pTimeline);
+    m_pTimeline->gotoFrameAndPause(0);
+
+    m_pTouchCatch = requireChild<Layout>(root, "touch_catch");
+    m_pActionNode = requireChild<Node>(root, "action_node");
+    m_pBtnClose = requireChild<Button>(m_pActionNode, "btn_close");
+    m_pBtnPlayOn = requireChild<Button>(m_pActionNode, "btn_play_on");
+    m_pBtnAddCard3 = requireChild<Button>(m_pActionNode, "btn_add_card_3");
+    m_pJoker0 = requireChild<Node>(m_pActionNode, "joker_0");
+    m_pJoker = requireChild<Node>(m_pActionNode, "joker");
+    m_pCard = requireChild<Node>(m_pActionNode, "card");
+    m_pTextTitle = requireChild<Text>(m_pActionNode, "text_title");
+    m_pTextPlayOn = requireChild<Text>(m_pBtnPlayOn, "text");
+    m_pNumPrice = requireChild<Text>(m_pBtnPlayOn, "num");
+    m_pNodeTips = requireChild<Node>(m_pActionNode, "node_tips");
+    m_pTextTips1 = requireChild<Text>(m_pNodeTips, "text_tips_1");
+    m_pTextTips2 = requireChild<Text>(m_pNodeTips, "text_tips_2");
+    Node* characterAt = requireChild<Node>(m_pActionNode, "node_ani_pos");
+    if (!m_pTouchCatch || !m_pBtnClose || !m_pBtnPlayOn || !m_pBtnAddCard3 || !m_pJoker0 || !m_pJoker || !m_pCard ||
+        !m_pTextTitle || !m_pTextPlayOn || !m_pNumPrice || !m_pNodeTips || !m_pTextTips1 || !m_pTextTips2 ||
+        !characterAt)
+        return false;
+
+    m_pTouchCatch->setTouchEnabled(true);
+    m_pTouchCatch->setEnabled(false);
+    m_pBtnPlayOn->setTag(kTagPlayOn);
+    m_pBtnAddCard3->setTag(kTagFreeCards);
+    auto playOn = [this](Ref* sender, Widget::TouchEventType type) { m_pOwner->onBtnOutOfMovesPlayOnTouch(sender, type); };
+    m_pBtnPlayOn->addTouchEventListener(playOn);
+    m_pBtnAddCard3->addTouchEventListener(playOn);
+    m_pBtnClose->addTouchEventListener(
+        [this](Ref* sender, Widget::TouchEventType type) { m_pOwner->onBtnOutOfMovesCloseTouch(sender, type); });
+    addButtonLoop(m_pBtnPlayOn, kPlayOnLoop, kPlayOnLoopEndFrame);
+    addButtonLoop(m_pBtnAddCard3, kAddCardsLoop, 0);
+
+    RefPtr<SkeletonAnimation> character = SkeletonAnimation::createWithData(
+        LoadSkeleton::getInstance()->GetSkeletonData("spine/in_the_game/", "in_the_game.json", "in_the_game.atlas"));
+    character->setAnimation(0, "poor", true);
+    characterAt->addChild(character);
+
+    loadText();
+    NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange, [this] { loadText(); });
+    return true;
+}
+
+void OutOfMovesLayer::addButtonLoop(Button* button, const char* layout, int endFrame) {
+    RefPtr<Node> light = CSLoader::createNode(layout);
+    const Size size = button->getContentSize();
+    light->setPosition(size.width / 2, size.height / 2);
+    button->addChild(light, -1);
+    RefPtr<ActionTimeline> timeline = CSLoader::createTimeline(layout);
+    light->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, endFrame > 0 ? endFrame : timeline->getDuration(), true);
+}
+
+void OutOfMovesLayer::show(int openCards) {
+    m_bShuffleOffer = offersShuffle(openCards);
+    m_pTouchCatch->setEnabled(true);
+    stopActionByTag(kOpeningTag);
+    RefPtr<Action> opening = Sequence::create(
+        DelayTime::create(kOpenDelay), CallFunc::create([this] {
+            m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+            showOffer();
+        }),
+        DelayTime::create(kPromotionDelay), CallFunc::create([] {
+            NotificationCenter::getInstance()->postNotification(Notifications::kShowNewGameBtnNode);
+        }));
+    opening->setTag(kOpeningTag);
+    runAction(opening);
+}
+
+void OutOfMovesLayer::showOffer() {
+    m_pCard->setVisible(m_bShuffleOffer);
+    m_pJoker0->setVisible(!m_bShuffleOffer);
+    m_pJoker->setVisible(false);
+    m_pNumPrice->setString(std::to_string(offerPrice(m_bShuffleOffer)));
+}
+
+void OutOfMovesLayer::hide() {
+    stopActionByTag(kOpeningTag);
+    m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
+    m_pTouchCatch->setEnabled(false);
+}
+
+void OutOfMovesLayer::showWarning(int tableCards) {
+    m_nTableCards = tableCards;
+    loadText();
+    m_pTimeline->gotoFrameAndPlay(kOpenEndFrame, kWarningEndFrame, false);
+}
+
+bool OutOfMovesLayer::isOfferReady() const { return m_pTimeline->getCurrentFrame() >= kOfferReadyFrame; }
+
+bool OutOfMovesLayer::isWarningShown() const { return std::fabs(m_pNodeTips->getPositionX() - kWarningTipsX) < 0.5f; }
+
+void OutOfMovesLayer::loadText() {
+    const char* body = I18N::getBodyFont(I18N::LanguageId);
+    for (Text* label : {m_pTextTitle, m_pTextPlayOn, m_pTextTips1, m_pTextTips2}) label->setFontName(body);
+    setTextStringAndScale(m_pTextTitle, kTextTitle);
+    setTextStringAndScale(m_pTextPlayOn, kTextPlayOn);
+    setTextStringAndScale(m_pTextTips1, kTextClose);
+    setTextStringAndScale(m_pTextTips2, kTextCardsLeft);
+    char left[160];
+    std::snprintf(left, sizeof left, getTextStringByIdx(kTextCardsLeft), m_nTableCards);
+    m_pTextTips2->setString(left);
+}
