@@ -9,10 +9,13 @@ class DealRandom {
 public:
     // The state srand48(seed) sets.
     explicit DealRandom(long seed);
+    // A generator standing at a given state (its low 48 bits).
+    static DealRandom atState(uint64_t state);
 
     // What lrand48() answers next: 0 .. 2^31 − 1.
     long next();
 
 private:
-    uint64_t m_state; // the low 48 bits
+    DealRandom() = default;
+    uint64_t m_state = 0; // the low 48 bits
 };

@@ -10,10 +10,36 @@ namespace {
 
 using rules::StageState;
 
-// The table looks for a move after every move; only once the stock is empty
-// can the answer open the out-of-moves panel, so the search runs then.
-void findMoveOnceStockIsEmpty(StageState& state) {
-    if (state.count(rules::kPlaceStock) == 0) rules::calculatetip(state, 0, 0);
+// Whether the table's pair search finds a move, asked of a copy that keeps
+// only what the search looks at (the table entries and the tops of the open
+// piles): the same answer, found faster.
+bool pairSearchFindsMove(const StageState& state) {
+    StageState seen;
+    seen.cards.reserve(state.cards.size());
+    const int open = state.topOf(rules::kPlaceOpen), open2 = state.topOf(rules::kPlaceOpen2);
+    for (int i = 0; i < static_cast<int>(state.cards.size()); ++i) {
+        const rules::CardEntry& e = state.cards[i];
+        if (e.place == rules::kPlaceTable) {
+            seen.cards.push_back(e);
+        } else if (i == open || i == open2) {
+            seen.cards.push_back(e);
+            seen.cards.back().slot = 0;
+        }
+    }
+    seen.combo = state.combo;
+    seen.recount();
+    return rules::findPair(seen, 0, 0).found;
+}
+
+// The table looks for a move after every move, and the answer may open the
+// out-of-moves panel. The search runs only when the panel would open if it
+// found nothing.
+template <class Test>
+bool opensPanel(StageState& state, Test test) {
+    state.hasMove = false;
+    if (!test(state)) return false;
+    state.hasMove = pairSearchFindsMove(state);
+    return test(state);
 }
 
 } // namespace
@@ -24,8 +50,7 @@ StepEnd PlayRules::apply(StageState& state, const Step& step) const {
     if (step.kind == Step::Stock) {
         if (state.count(rules::kPlaceStock) > 0) {
             rules::turnStock(state, m_drawCount);
-            findMoveOnceStockIsEmpty(state);
-            return rules::outOfMovesAfterTurn(state) ? StepEnd::OutOfMoves : StepEnd::Played;
+            return opensPanel(state, rules::outOfMovesAfterTurn) ? StepEnd::OutOfMoves : StepEnd::Played;
         }
         return rules::redealStock(state).empty() ? StepEnd::Illegal : StepEnd::Played;
     }
@@ -41,10 +66,9 @@ StepEnd PlayRules::apply(StageState& state, const Step& step) const {
     }
     scoring::updateScore(state, pick.title);
     rules::applyMatch(state, a, b, pick.title, m_scale);
-    findMoveOnceStockIsEmpty(state);
-    const rules::MatchEnd end = rules::testMatchEnd(state);
-    if (end.won) return StepEnd::Cleared;
-    return end.outOfMoves ? StepEnd::OutOfMoves : StepEnd::Played;
+    if (rules::testMatchEnd(state).won) return StepEnd::Cleared;
+    const bool stuck = opensPanel(state, [](const StageState& s) { return rules::testMatchEnd(s).outOfMoves; });
+    return stuck ? StepEnd::OutOfMoves : StepEnd::Played;
 }
 
 void PlayRules::pickable(const StageState& state, std::vector<int>& out) const {

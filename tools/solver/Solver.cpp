@@ -86,6 +86,39 @@ private:
         return (m_nodes & 1023) == 0 && Clock::now() >= m_deadline;
     }
 
+    // A pair of table cards that is still there after a move of the line
+    // and was playable before it.
+    using Pair = std::pair<int, int>;
+
+    // Two face-up table cards paired with each other (no suit slot, no
+    // bandage): a pair that can be played at any time once both are face
+    // up, and whose place in a line can move.
+    static bool isTablePair(const StageState& s, const Step& step) {
+        if (step.kind != Step::Picks) return false;
+        for (int i : {step.first, step.second}) {
+            const rules::CardEntry& e = s.cards[i];
+            if (e.place != rules::kPlaceTable || rules::isSuitSlot(e.kind) || e.kind == kKindBandaged) return false;
+        }
+        return true;
+    }
+    static Pair pairOf(const Step& step) { return std::minmax(step.first, step.second); }
+    static bool riveOnTable(const StageState& s) {
+        return std::any_of(s.cards.begin(), s.cards.end(), [](const rules::CardEntry& e) {
+            return e.place == rules::kPlaceTable && (e.kind == kKindRive || e.kind == kKindRivePartner);
+        });
+    }
+    static uint64_t withPassed(uint64_t position, const std::vector<Pair>& passed) {
+        uint64_t h = position;
+        for (const Pair& p : passed) h = mix(h ^ (static_cast<uint64_t>(p.first) << 32 | static_cast<uint64_t>(p.second)));
+        return h;
+    }
+
+    // The search below a position. Where the score no longer matters, with
+    // one card per stock tap and no rive cards left, a winning line can be
+    // reordered so that every pair of table cards it plays comes as soon as
+    // both cards are face up, in the order the steps are tried here. So a
+    // table pair that was playable and passed over (another step was tried
+    // in its place) is never played below: the line has "passed" it.
     Visit visit(size_t depth) {
         if (outOfBudget()) return {Result::Aborted, false};
         if (MoveGenerator::hopeless(m_states[depth])) return {Result::Failed, false};
@@ -95,20 +128,34 @@ private:
         // With enough points to come, any clear wins: the streak and the
         // score no longer matter, and the position alone is remembered.
         const bool scoreMatters = here.score + leastPointsToCome(here) < m_target;
-        const uint64_t keyed = scoreMatters ? withStreak(position, here.combo) : position;
+        if (m_passed.size() <= depth + 1) m_passed.resize(depth + 2);
+        const std::vector<Pair>& passed = m_passed[depth];
+        const uint64_t keyed = scoreMatters ? withStreak(position, here.combo) : withPassed(position, passed);
         if (scoreMatters) {
             const std::optional<int> failed = m_table.find(keyed);
             if (failed && *failed >= here.score) return {Result::Failed, true};
+        } else if (!passed.empty() && m_table.find(keyed) == kNoClear) {
+            return {Result::Failed, false};
         }
 
         if (m_steps.size() <= depth) m_steps.resize(depth + 1);
+        if (m_tried.size() <= depth) m_tried.resize(depth + 1);
         if (m_states.size() <= depth + 1) m_states.resize(depth + 2);
-        m_moves.generate(m_states[depth], m_forScore, m_steps[depth]);
+        m_moves.generate(here, m_forScore, m_steps[depth]);
+        const bool reorder = !scoreMatters && m_play.drawCount() == 1 && !riveOnTable(here);
+        std::vector<Pair>& tried = m_tried[depth];
+        tried.clear();
+        std::vector<Pair> playable; // the table pairs playable here
+        if (reorder)
+            for (const Step& step : m_steps[depth])
+                if (isTablePair(here, step)) playable.push_back(pairOf(step));
 
         bool scoreCut = false;
         for (const Step& step : m_steps[depth]) {
+            const bool tablePair = reorder && isTablePair(here, step);
+            if (tablePair && std::find(passed.begin(), passed.end(), pairOf(step)) != passed.end()) continue;
             StageState& next = m_states[depth + 1];
-            next = m_states[depth];
+            next = here;
             const StepEnd end = m_play.apply(next, step);
             if (end == StepEnd::Cleared) {
                 const int score = PlayRules::finalScore(next);
@@ -121,7 +168,21 @@ private:
                 scoreCut = true;
                 continue;
             }
+            if (tablePair) tried.push_back(pairOf(step));
             if (end != StepEnd::Played) continue;
+
+            std::vector<Pair>& below = m_passed[depth + 1];
+            below.clear();
+            if (reorder) {
+                auto keep = [&](const Pair& p) {
+                    if (next.cards[p.first].place == rules::kPlaceTable && next.cards[p.second].place == rules::kPlaceTable &&
+                        std::find(below.begin(), below.end(), p) == below.end())
+                        below.push_back(p);
+                };
+                for (const Pair& p : passed) keep(p);
+                for (const Pair& p : tablePair ? tried : playable) keep(p);
+                std::sort(below.begin(), below.end());
+            }
             const Visit v = visit(depth + 1);
             if (v.result == Result::Found) {
                 m_line.push_back(step);
@@ -130,8 +191,10 @@ private:
             if (v.result == Result::Aborted) return v;
             scoreCut = scoreCut || v.scoreCut;
         }
-        const StageState& done = m_states[depth];
-        m_table.store(scoreCut ? withStreak(position, done.combo) : position, scoreCut ? done.score : kNoClear);
+        if (scoreCut)
+            m_table.store(withStreak(position, here.combo), here.score);
+        else
+            m_table.store(keyed, kNoClear);
         return {Result::Failed, scoreCut};
     }
 
@@ -140,7 +203,9 @@ private:
     TranspositionTable& m_table;
     Clock::time_point m_deadline;
     std::deque<StageState> m_states; // the position at each depth; references stay valid as it grows
-    std::vector<std::vector<Step>> m_steps;
+    std::deque<std::vector<Step>> m_steps;   // the steps tried at each depth
+    std::deque<std::vector<Pair>> m_passed; // the pairs passed over, at each depth
+    std::deque<std::vector<Pair>> m_tried;  // the table pairs tried so far, at each depth
     Line m_line;
     int m_target = 0;
     bool m_forScore = false;
