@@ -459,6 +459,10 @@ private:
     ClearLayer* m_pClearLayer = nullptr;
     EndGameLayer* m_pEndGameLayer = nullptr;
 
+    // Bumped whenever the live state is replaced (undo, shuffle), so that a
+    // bonus flight started before lands on nothing.
+    int m_nStateEpoch = 0;
+
     // The hint countdown (m_nTipState above).
     float m_fTipDelay = 5;
     float m_fTipTimer = 0;

@@ -96,7 +96,9 @@ void GameLayer::addExtraScore(Vec2 position, int suit) {
     label->setVisible(false);
     m_pTableNode->addChild(label, kBonusZ);
     label->runAction(Sequence::create(DelayTime::create(1.25f), Show::create(), path(),
-                                      CallFunc::create([this, target] {
+                                      CallFunc::create([this, target, epoch = m_nStateEpoch] {
+                                          // Not on a state an undo or a shuffle has replaced.
+                                          if (epoch != m_nStateEpoch) return;
                                           scoring::plantExtraScore(m_state, target);
                                           showExtraScore(target);
                                       }),

@@ -119,6 +119,7 @@ void GameLayer::justShuffle() {
     steps.push_back(DelayTime::create(0.2f));
     steps.push_back(CallFunc::create([this] {
         m_history.clear();
+        ++m_nStateEpoch;
         rules::redistributeCards(m_state, gameRandom());
         updateCardsNumState();
         const int stacked = m_state.count(rules::kPlaceTable) + m_state.count(rules::kPlaceStock);

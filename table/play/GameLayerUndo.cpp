@@ -86,6 +86,7 @@ void GameLayer::backStep(int price) {
     const rules::StageState now = m_state;
     m_state = m_history.back();
     m_history.pop_back();
+    ++m_nStateEpoch;
     const rules::UndoStep step = rules::classifyUndo(now, m_state);
 
     // Models of entries the restored state does not have: a bandaged card's

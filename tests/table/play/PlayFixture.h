@@ -1,0 +1,80 @@
+#pragma once
+// A headless table for the play-aid tests: the table fixture plus a few
+// ways to play it.
+
+#include "tests/table/TableFixture.h"
+
+#include "engine/services/AudioEngine.h"
+#include "engine/services/NullAudioBackend.h"
+#include "table/rules/Moves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+class PlayTest : public TableTest {
+protected:
+    // Level `level` dealt and at rest.
+    GameLayer* dealt(int level, bool boost3 = false) {
+        GameLayer* table = open(level, false, false, boost3);
+        frames(60);
+        EXPECT_TRUE(settle(table));
+        return table;
+    }
+
+    // One move by the table's own hint: the hinted pair, else a stock tap or
+    // a redeal; then the table comes to rest. False when no move is left.
+    static bool playHint(GameLayer* table) {
+        const rules::StageState& s = table->getState();
+        if (s.hasMove) {
+            const int a = s.hintA, b = s.hintB;
+            pick(table, a);
+            pick(table, b);
+        } else if (s.count(rules::kPlaceStock) > 0 || (s.passesLeft > 0 && rules::openPileCards(s) > 0)) {
+            touch(table->getStockPos());
+        } else {
+            return false;
+        }
+        frames(1);
+        return !table->isInPlay() || settle(table);
+    }
+
+    // A table that ran out of moves: levels from `from` on are played by
+    // their hints until one opens the out-of-moves panel. Null when none
+    // does within the levels tried.
+    GameLayer* stuckTable(int from = 20) {
+        for (int level = from; level < from + 40; ++level) {
+            GameLayer* table = dealt(level);
+            for (int move = 0; move < 400 && table->isInPlay() && !table->isOutOfMovesShown(); ++move)
+                if (!playHint(table)) break;
+            if (table->isOutOfMovesShown()) return table;
+        }
+        return nullptr;
+    }
+
+    // The effects the sound backend played since the last call.
+    static std::vector<std::string> takeSounds() {
+        auto* audio = dynamic_cast<engine::NullAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        return audio ? audio->takeEffects() : std::vector<std::string>{};
+    }
+    static long countOf(const std::vector<std::string>& sounds, const char* name) {
+        return std::count(sounds.begin(), sounds.end(), std::string("sound/") + name + ".ogg");
+    }
+
+    static bool near(engine::Vec3 a, engine::Vec3 b) {
+        return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
+    }
+
+    // Every model of a card in play rests where and how its entry says.
+    static void expectAtRest(const GameLayer* table) {
+        for (int i = 0; i < static_cast<int>(table->getState().cards.size()); ++i) {
+            const rules::CardEntry& e = table->getState().cards[i];
+            if (e.place == rules::kPlaceOutOfPlay) continue;
+            engine::Sprite3D* model = table->getCardModel(i);
+            EXPECT_TRUE(near(model->getPosition3D(), table->getPos(i))) << "card " << i;
+            EXPECT_TRUE(near(model->getRotation3D(), table->getRotate3D(i))) << "card " << i;
+            EXPECT_FLOAT_EQ(model->getScaleX(), table->getCardScale()) << "card " << i;
+            EXPECT_FALSE(table->isCardBusy(i)) << "card " << i;
+        }
+    }
+};
