@@ -125,16 +125,9 @@ void SdlRenderer::addPicture(const TextureCache::Texture& texture, engine::Rect 
         if (mesh) m_queue.addMesh(quad, depth);
         else m_queue.addQuad(quad);
     };
-    // A cell of the picture, texels (x0, y0)…(x1, y1) with y down.
-    const auto cell = [&](float x0, float y0, float x1, float y1, bool opaque) {
-        Quad quad = makeQuad(world, (x0 - part.origin.x) / part.size.width * size.width,
-                             (1 - (y1 - part.origin.y) / part.size.height) * size.height,
-                             (x1 - x0) / part.size.width * size.width, (y1 - y0) / part.size.height * size.height,
-                             texture.texture, toColor(tint), x0 / tw, y0 / th, x1 / tw, y1 / th);
-        quad.opaque = opaque;
-        return quad;
-    };
-    Quad quad = cell(part.getMinX(), part.getMinY(), part.getMaxX(), part.getMaxY(), texture.opaque && tint.a == 255);
+    Quad quad = makeQuad(world, 0, 0, size.width, size.height, texture.texture, toColor(tint), part.getMinX() / tw,
+                         part.getMinY() / th, part.getMaxX() / tw, part.getMaxY() / th);
+    quad.opaque = texture.opaque && tint.a == 255;
     const engine::Rect& middle = texture.opaqueMiddle;
     const bool upright = quad.vertices[0].position.y == quad.vertices[1].position.y &&
                          quad.vertices[0].position.x == quad.vertices[3].position.x;
@@ -143,14 +136,31 @@ void SdlRenderer::addPicture(const TextureCache::Texture& texture, engine::Rect 
         return;
     }
     // On the software renderer, copying is much cheaper than blending: the
-    // opaque middle is copied, only the frame around it is blended.
-    const float xs[4] = {0, middle.getMinX(), middle.getMaxX(), tw};
-    const float ys[4] = {0, middle.getMinY(), middle.getMaxY(), th};
-    add(cell(xs[0], ys[0], xs[3], ys[1], false));
-    add(cell(xs[0], ys[1], xs[1], ys[2], false));
-    add(cell(xs[1], ys[1], xs[2], ys[2], true));
-    add(cell(xs[2], ys[1], xs[3], ys[2], false));
-    add(cell(xs[0], ys[2], xs[3], ys[3], false));
+    // opaque middle is copied, only the frame around it is blended. The cells
+    // meet on whole pixels, so no seam opens between them.
+    const SDL_Vertex* v = quad.vertices;
+    const float us[4] = {0, middle.getMinX() / tw, middle.getMaxX() / tw, 1};
+    const float vs[4] = {0, middle.getMinY() / th, middle.getMaxY() / th, 1};
+    float xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) {
+        xs[i] = std::round(v[0].position.x + (v[1].position.x - v[0].position.x) * us[i]);
+        ys[i] = std::round(v[0].position.y + (v[3].position.y - v[0].position.y) * vs[i]);
+    }
+    const auto cell = [&](int c0, int r0, int c1, int r1, bool opaque) {
+        Quad part = quad;
+        part.opaque = opaque;
+        const int cols[4] = {c0, c1, c1, c0}, rows[4] = {r0, r0, r1, r1};
+        for (int i = 0; i < 4; ++i) {
+            part.vertices[i].position = {xs[cols[i]], ys[rows[i]]};
+            part.vertices[i].tex_coord = {us[cols[i]], vs[rows[i]]};
+        }
+        add(part);
+    };
+    cell(0, 0, 3, 1, false);
+    cell(0, 1, 1, 2, false);
+    cell(1, 1, 2, 2, true);
+    cell(2, 1, 3, 2, false);
+    cell(0, 2, 3, 3, false);
 }
 
 void SdlRenderer::drawRect(const engine::Mat4& world, engine::Size size, engine::Color4B color) {

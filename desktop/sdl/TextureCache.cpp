@@ -25,20 +25,18 @@ const TextureCache::Texture* TextureCache::get(const std::string& name) {
 }
 
 TextureCache::Texture TextureCache::load(const std::string& name) {
-    Texture result;
     std::string file = name;
+    engine::Rect frame;
     if (!engine::FileUtils::getInstance()->isFileExist(name)) {
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
-            file = frame->getTextureFilename();
-            result.frame = frame->getRect();
+        if (engine::SpriteFrame* registered = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+            file = registered->getTextureFilename();
+            frame = registered->getRect();
         }
     }
     auto it = m_files.find(file);
     if (it == m_files.end()) it = m_files.emplace(file, upload(file)).first;
-    result.texture = it->second.texture;
-    result.width = it->second.width;
-    result.height = it->second.height;
-    result.opaque = it->second.opaque;
+    Texture result = it->second;
+    result.frame = frame;
     return result;
 }
 

@@ -141,6 +141,8 @@ TEST_F(SdlRendererTest, CardsWithRoundCornersDrawWithoutSeams) {
                 if (pixel(px, py) != kWhite) return false;
         return true;
     };
+    // The software renderer copies each card's opaque middle and blends its frame: 5 quads a card.
+    EXPECT_EQ(m_renderer->getQuadCount(), 1u + 5u + 5u);
     EXPECT_TRUE(allWhite(10.7f, 13.3f, 333.3f, 457.1f));
     EXPECT_TRUE(allWhite(371.9f, 600.2f, 301.7f, 421.3f));
     EXPECT_EQ(at(12, 15), kRed); // the transparent corner
