@@ -6,8 +6,7 @@
 The table at the start of levels 1, 51, 145 and 220, a won level and a lost
 one. The two endings are planned first with tablora-driver (the same game,
 headless, with the same seed): the won one follows the game's own hints, the
-lost one only taps the stock until no move is left and closes the
-out-of-moves offer. The plan then runs in `tablora --script` and the window
+lost one taps the stock a few times and gives up (as the quit dialog does). The plan then runs in `tablora --script` and the window
 is saved. Needs xvfb-run (Debian package xvfb).
 """
 
@@ -82,20 +81,14 @@ def plan_loss(driver_binary, level):
     driver.act("open-level %d" % level)
     driver.query("settle")
     moves = ["settle"]
-    for _ in range(200):
-        table = driver.query("table")
-        if table["placeCount"][2] == 0 and table["passesLeft"] == 0:
-            break
+    for _ in range(6):
         driver.act("stock")
         driver.query("settle")
         moves += ["stock", "settle"]
-    for _ in range(4):
-        driver.act("wait 3")
-        moves.append("wait 3")
-        if driver.query("result").get("shown"):
-            break
-        if driver.act("tap btn_close") is None:
-            moves.append("tap btn_close")
+    # Giving up in the quit dialog posts this; with cards left it opens the failure screen.
+    for command in ("post showClearLayer", "wait 4"):
+        driver.act(command)
+        moves.append(command)
     shown = driver.query("result")
     driver.close()
     return moves if shown.get("shown") and not shown.get("won") else None
