@@ -234,6 +234,7 @@ void DesktopApp::play() {
     // On a 60 Hz display vsync paces the frames; elsewhere the clock does.
     const bool vsyncPaced = m_window->hasVsync() && refresh >= 59 && refresh <= 61;
     if (m_window->hasVsync() && !vsyncPaced) SDL_RenderSetVSync(m_window->getRenderer(), 0);
+    const auto period = std::chrono::microseconds(static_cast<int64_t>(kFrameMs * 1000));
     Clock::time_point next = Clock::now();
     while (!m_quit && !m_session->quitRequested()) {
         SDL_Event event;
@@ -254,12 +255,16 @@ void DesktopApp::play() {
             next = Clock::now();
             continue;
         }
-        if (vsyncPaced) continue;
-        next += std::chrono::microseconds(static_cast<int64_t>(kFrameMs * 1000));
         Clock::time_point now = Clock::now();
+        if (vsyncPaced) {
+            // The present waited for the display; only a present that did not
+            // (a hidden window) could run the game fast, so frames keep 15 ms apart.
+            if (now < next) std::this_thread::sleep_until(next);
+            next = Clock::now() + std::chrono::milliseconds(15);
+            continue;
+        }
+        next += period;
         if (next > now) std::this_thread::sleep_until(next);
         else if (now - next > std::chrono::milliseconds(250)) next = now; // fell far behind: catch up once
     }
 }
-
-} // namespace desktop

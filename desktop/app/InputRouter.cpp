@@ -50,6 +50,7 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
             return Action::RESTORED;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: // another pixel density, maybe
             return Action::RESIZED;
         default:
             return Action::NONE;
