@@ -268,3 +268,5 @@ void DesktopApp::play() {
         else if (now - next > std::chrono::milliseconds(250)) next = now; // fell far behind: catch up once
     }
 }
+
+} // namespace desktop
