@@ -39,17 +39,23 @@ protected:
         return !table->isInPlay() || settle(table);
     }
 
-    // A table that ran out of moves: levels from `from` on are played by
-    // their hints until one opens the out-of-moves panel. Null when none
-    // does within the levels tried.
-    GameLayer* stuckTable(int from = 20) {
-        for (int level = from; level < from + 40; ++level) {
+    // A table that ran out of moves and passes `wanted`: levels from 5 on
+    // are played by their hints until one opens the out-of-moves panel with
+    // a table that passes. Null when none does within the levels tried.
+    template <class Wanted>
+    GameLayer* stuckTable(Wanted wanted) {
+        for (int level = 5; level <= 80; ++level) {
             GameLayer* table = dealt(level);
             for (int move = 0; move < 400 && table->isInPlay() && !table->isOutOfMovesShown(); ++move)
                 if (!playHint(table)) break;
-            if (table->isOutOfMovesShown()) return table;
+            if (table->isOutOfMovesShown() && wanted(table->getState())) return table;
         }
         return nullptr;
+    }
+
+    // Touches the centre of a widget as drawn.
+    static void press(const engine::Node* widget) {
+        touch(widget->getParent()->convertToWorldSpace(widget->getPosition()));
     }
 
     // The effects the sound backend played since the last call.
