@@ -25,6 +25,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -38,6 +39,12 @@ constexpr SDL_Color kFeltColor{24, 92, 58, 255}; // where a scene leaves the scr
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 bool isError(const std::string& answer) { return answer.rfind("{\"error\"", 0) == 0; }
+
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 } // namespace
 
@@ -207,14 +214,17 @@ void DesktopApp::runBench() {
 
     engine::Director* director = engine::Director::getInstance();
     FrameStats stats(static_cast<size_t>(m_options.benchFrames));
+    FrameStats cpu(static_cast<size_t>(m_options.benchFrames)); // this thread's own time: steadier on a busy machine
     size_t quads = 0, batches = 0;
     for (int i = 0; i < m_options.benchFrames; ++i) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
         Clock::time_point t = Clock::now();
+        const double cpuStart = threadMilliseconds();
         director->mainLoop(engine::Director::kFrameTime);
         stats.add(millisecondsSince(t));
+        cpu.add(threadMilliseconds() - cpuStart);
         quads = std::max(quads, m_renderer->getQuadCount());
         batches = std::max(batches, m_renderer->getBatchCount());
     }
@@ -224,6 +234,8 @@ void DesktopApp::runBench() {
                 fit.getOutputWidth(), fit.getOutputHeight());
     std::printf("frame ms: p50 %.3f  p90 %.3f  p99 %.3f  max %.3f  mean %.3f\n", stats.percentile(50),
                 stats.percentile(90), stats.percentile(99), stats.max(), stats.mean());
+    std::printf("frame cpu ms (this thread): p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", cpu.percentile(50),
+                cpu.percentile(90), cpu.percentile(99), cpu.max());
     std::printf("most per frame: %zu quads in %zu draw calls\n", quads, batches);
     std::printf("first frame drawn %.1f ms after start\n", m_firstFrameMs);
 }
