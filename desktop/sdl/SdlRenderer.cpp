@@ -93,7 +93,6 @@ void SdlRenderer::endFrame() {
         if (!m_captureReady) engine::log("cannot read the frame back: %s", SDL_GetError());
     }
     if (m_present) SDL_RenderPresent(m_renderer);
-    ++m_framesDrawn;
     m_texts.endFrame();
 }
 

@@ -58,8 +58,6 @@ public:
     bool hasCapture() const { return m_captureReady; }
     // The captured frame, once; false when there is none.
     bool takeCapture(std::vector<uint8_t>& rgba, int& width, int& height);
-    // True once a frame has been shown.
-    uint64_t getFramesDrawn() const { return m_framesDrawn; }
 
     // Quads and SDL draw calls of the last frame.
     size_t getQuadCount() const { return m_queue.getQuadCount(); }
@@ -113,7 +111,6 @@ private:
     std::vector<uint8_t> m_capture;
     int m_captureWidth = 0;
     int m_captureHeight = 0;
-    uint64_t m_framesDrawn = 0;
 
     std::vector<int> m_indices; // 0 1 2 0 2 3, quad after quad
     // Clip state while replaying.
