@@ -127,7 +127,31 @@ def star(painter, name, size, fill, edge):
                         max(2, size // 20), "-draw", "polygon " + " ".join(points)])
 
 
+def chest(opened):
+    """A wooden prize box, 110 x 100, shut or open with its coins showing."""
+    wood, dark = "#9a5a2a", "#5a3214"
+    args = ["(", "-size", "110x100", "xc:none", "-stroke", dark, "-strokewidth", 3]
+    if opened:
+        args += ["-fill", "#7a4520", "-draw", "polygon 14,20 96,20 100,48 10,48",
+                 "-fill", "#ffd34d", "-stroke", "#b9801f", "-draw", "ellipse 55,50 40,12 0,360",
+                 "-fill", GOLD, "-draw", "circle 40,46 40,54", "-draw", "circle 58,42 58,50", "-draw",
+                 "circle 72,48 72,56", "-stroke", dark]
+    else:
+        args += ["-fill", wood, "-draw", "roundrectangle 10,22 100,52 16,16"]
+    args += ["-fill", wood, "-draw", "roundrectangle 10,50 100,94 6,6",
+             "-fill", GOLD, "-stroke", GOLD_DARK, "-strokewidth", 2, "-draw", "rectangle 24,50 34,94",
+             "-draw", "rectangle 76,50 86,94", "-draw", "roundrectangle 47,56 63,74 3,3"]
+    if not opened:
+        args += ["-draw", "rectangle 24,22 34,50", "-draw", "rectangle 76,22 86,50"]
+    return args + [")"]
+
+
 def draw_ui(painter):
+    # The map's prize boxes: one sheet, two frames named by the game.
+    painter.save("level_scene/box_sheet.png", chest(False) + chest(True) + ["+append"])
+    with open(painter.path("level_scene/box.plist"), "w") as f:
+        f.write('{"image": "level_scene/box_sheet.png",\n'
+                ' "frames": {"level_scene/box.png": [0, 0, 110, 100], "level_scene/box_open.png": [110, 0, 110, 100]}}\n')
     for colour, (top, bottom, edge) in {
         "green": ("#7fdc5a", GREEN_DARK, "#1f5a1f"),
         "orange": ("#ffc15a", ORANGE_DARK, "#7a3e08"),
