@@ -27,6 +27,9 @@ constexpr float kIdleLimit = 20;
 // --- hints ----------------------------------------------------------------------
 
 void GameLayer::updateshowtip(float dt) {
+    // No counting while the cards are being dealt: the first hint comes after
+    // the deal, never on the stock during it.
+    if (m_nTipState == rules::kTipCounting && !m_bTouchEnabled) return;
     rules::TipClock clock{m_nTipState, m_fTipTimer, m_fTipDelay, m_nTipShownCount};
     const rules::TipStep step = rules::stepTipClock(clock, m_nLevel, dt);
     m_nTipState = clock.state;
