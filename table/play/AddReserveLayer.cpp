@@ -1,6 +1,7 @@
 #include "table/play/AddReserveLayer.h"
 
 #include "app/common/Notifications.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,9 @@
 using namespace engine;
 
 namespace {
+
+// Tag of the hiding after the closing frames.
+constexpr int kHidingTag = 8803;
 
 // Title and description text ids of the two offers.
 constexpr int kTurnoverTitle = 58, kTurnoverDescription = 59;
@@ -74,17 +78,26 @@ bool AddReserveLayer::init(GameLayer* owner) {
 
     loadText();
     NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange, [this] { loadText(); });
+    setVisible(false);
     return true;
 }
 
 void AddReserveLayer::show(int type, int price) {
+    stopActionByTag(kHidingTag);
+    setVisible(true);
     for (Node* offer : {m_pTurnover, m_pReserve, m_pJoker}) offer->setVisible(false);
     (type == kTurnover ? m_pTurnover : m_pReserve)->setVisible(true);
     m_pNumPrice->setString(std::to_string(price));
     m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
 }
 
-void AddReserveLayer::hide() { m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false); }
+void AddReserveLayer::hide() {
+    m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
+    RefPtr<Action> hiding =
+        Sequence::create(DelayTime::create((kCloseEndFrame - kCloseStartFrame) / 60.0f), Hide::create());
+    hiding->setTag(kHidingTag);
+    runAction(hiding);
+}
 
 void AddReserveLayer::loadText() {
     loadOffer(m_pTurnover, kTurnoverTitle, kTurnoverDescription);

@@ -28,15 +28,15 @@ public:
     static constexpr int kCloseEndFrame = 110;
     enum Type { kTurnover = 1, kReserve = 2 };
 
-    // Built hidden (frame 0). Null, with a log line, when the layout lacks
-    // a widget the panel needs.
+    // Built hidden (invisible, frame 0). Null, with a log line, when the
+    // layout lacks a widget the panel needs.
     static engine::RefPtr<AddReserveLayer> create(GameLayer* owner) { return engine::makeRef<AddReserveLayer>(owner); }
     bool init(GameLayer* owner);
 
-    // Shows the offer of `type` alone with `price` on "btn_buy" and plays the
-    // opening (frames 0 … 65).
+    // Visible with the offer of `type` alone and `price` on "btn_buy"; the
+    // opening plays (frames 0 … 65).
     void show(int type, int price);
-    // The closing frames 90 … 110.
+    // The closing frames 90 … 110, then invisible.
     void hide();
 
     // Titles and descriptions of both offers in the current language; also

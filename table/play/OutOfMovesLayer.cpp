@@ -27,8 +27,10 @@ constexpr int kTextPlayOn = 96; // "Play on"
 constexpr int kTextClose = 97;  // "You are so close!"
 constexpr int kTextCardsLeft = 98; // "You only have %d card left"
 
-// Tag of the opening scheduled by show(), so hide() can drop it.
+// Tags of the opening scheduled by show() and of the hiding after the
+// closing frames, so that each can drop the other.
 constexpr int kOpeningTag = 8801;
+constexpr int kHidingTag = 8802;
 
 template <class T>
 T* requireChild(Node* parent, const char* name) {
@@ -87,6 +89,7 @@ bool OutOfMovesLayer::init(GameLayer* owner) {
 
     loadText();
     NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange, [this] { loadText(); });
+    setVisible(false);
     return true;
 }
 
@@ -104,6 +107,8 @@ void OutOfMovesLayer::show(int openCards) {
     m_bShuffleOffer = offersShuffle(openCards);
     m_pTouchCatch->setEnabled(true);
     stopActionByTag(kOpeningTag);
+    stopActionByTag(kHidingTag);
+    setVisible(true);
     RefPtr<Action> opening = Sequence::create(
         DelayTime::create(kOpenDelay), CallFunc::create([this] {
             m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
@@ -127,6 +132,10 @@ void OutOfMovesLayer::hide() {
     stopActionByTag(kOpeningTag);
     m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
     m_pTouchCatch->setEnabled(false);
+    RefPtr<Action> hiding =
+        Sequence::create(DelayTime::create((kCloseEndFrame - kCloseStartFrame) / 60.0f), Hide::create());
+    hiding->setTag(kHidingTag);
+    runAction(hiding);
 }
 
 void OutOfMovesLayer::showWarning(int tableCards) {

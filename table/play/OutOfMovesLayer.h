@@ -53,17 +53,18 @@ public:
     // unless it is showing already.
     static constexpr bool closeWarnsFirst(int tableCards, bool warningShown) { return tableCards <= 4 && !warningShown; }
 
-    // Built hidden (timeline at frame 0, "touch_catch" off) for `owner`.
+    // Built hidden (invisible, timeline at frame 0, "touch_catch" off) for
+    // `owner`.
     // Null, with a log line, when the layout lacks a widget the panel needs.
     static engine::RefPtr<OutOfMovesLayer> create(GameLayer* owner) { return engine::makeRef<OutOfMovesLayer>(owner); }
     bool init(GameLayer* owner);
 
-    // "touch_catch" takes touches at once; 2 s later the panel comes in
+    // Visible, and "touch_catch" takes touches at once; 2 s later the panel comes in
     // (frames 0 … 55) with the offer for `openCards`, and 0.3 s after that
     // the promotion button is asked for.
     void show(int openCards);
-    // Frames 232 … 260; "touch_catch" lets touches through again. An
-    // opening still waiting is dropped.
+    // Frames 232 … 260, then invisible; "touch_catch" lets touches through
+    // at once. An opening still waiting is dropped.
     void hide();
     // "text_tips_2" tells how many cards are left (`tableCards`) and the
     // warning plays (frames 55 … 88).
