@@ -47,6 +47,8 @@ protected:
         setHost(&host);
         I18N::LanguageId = I18N::English;
         setDefaultInt("max_live", 5);
+        // The tutorials count as seen, so that the table takes any card.
+        for (const char* guide : {"guide1", "guide3", "guide6"}) setDefaultBool(guide, true);
         // A new process: nothing loaded yet.
         LevelLayer::isinitlsn = false;
         AchievementLayer::isfirst = true;
