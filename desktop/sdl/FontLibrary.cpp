@@ -151,8 +151,7 @@ const std::vector<FontLibrary::FontFile>& FontLibrary::chainFor(const std::strin
 }
 
 TTF_Font* FontLibrary::open(const FontFile& file, int pixels) {
-    auto key = std::make_pair(file, pixels);
-    auto it = m_open.find(key);
+    auto it = m_open.find(std::make_tuple(std::string_view(file.path), file.index, pixels));
     if (it != m_open.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixels, file.index);
     if (!font) {
@@ -160,7 +159,7 @@ TTF_Font* FontLibrary::open(const FontFile& file, int pixels) {
     } else {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }
-    m_open.emplace(key, font);
+    m_open.emplace(std::make_tuple(file.path, file.index, pixels), font);
     return font;
 }
 

@@ -25,6 +25,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace desktop {
@@ -58,7 +59,6 @@ private:
     struct FontFile {
         std::string path;
         long index = 0;
-        bool operator<(const FontFile& o) const { return path != o.path ? path < o.path : index < o.index; }
     };
     struct Face {
         bool bold = false;
@@ -75,7 +75,8 @@ private:
     std::string m_defaultFace;
     // Chains by face name and script, built on first use.
     std::map<std::string, std::vector<std::vector<FontFile>>, std::less<>> m_chains;
-    std::map<std::pair<FontFile, int>, TTF_Font*> m_open;
+    // Open fonts by (path, face index, pixels); looked up without copying the path.
+    std::map<std::tuple<std::string, long, int>, TTF_Font*, std::less<>> m_open;
     bool m_reportedNone = false;
 };
 
