@@ -24,6 +24,8 @@ constexpr int kPerfectValue = 60;
 constexpr int kStreakValue = 40;
 constexpr int kMixedCost = 40;
 constexpr int kPileCardCost = 15;
+// How far a shake may move a pair's worth: less than one uncovered card.
+constexpr unsigned kShakeRange = 60;
 
 bool leavesTable(const CardEntry& e) { return e.place == rules::kPlaceTable && e.kind != kKindBandaged; }
 
@@ -92,7 +94,7 @@ int MoveGenerator::value(const StageState& state, int a, int b, const rules::Pic
     return v;
 }
 
-void MoveGenerator::generate(const StageState& state, bool forScore, std::vector<Step>& out) {
+void MoveGenerator::generate(const StageState& state, bool forScore, unsigned shake, std::vector<Step>& out) {
     m_play.pickable(state, m_pickable);
     m_valued.clear();
     const int n = static_cast<int>(m_pickable.size());
@@ -101,7 +103,15 @@ void MoveGenerator::generate(const StageState& state, bool forScore, std::vector
             const int a = m_pickable[i], b = m_pickable[j];
             const rules::PickOutcome pick = rules::classifyPick(state, a, b);
             if (pick.action == rules::PickOutcome::NoMatch) continue;
-            m_valued.emplace_back(value(state, a, b, pick, forScore), Step::picks(a, b));
+            int v = value(state, a, b, pick, forScore);
+            if (shake != 0) {
+                unsigned h = static_cast<unsigned>(a) * 7919u + static_cast<unsigned>(b) * 104729u + shake * 2654435761u;
+                h ^= h >> 15;
+                h *= 2246822519u;
+                h ^= h >> 13;
+                v += static_cast<int>(h % kShakeRange);
+            }
+            m_valued.emplace_back(v, Step::picks(a, b));
         }
     std::stable_sort(m_valued.begin(), m_valued.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
     out.clear();
@@ -112,16 +122,16 @@ void MoveGenerator::generate(const StageState& state, bool forScore, std::vector
 bool MoveGenerator::hopeless(const StageState& state) {
     std::array<int, 14> tableUnits{}, tableCards{}, pileCards{};
     int jokers = 0;
-    bool locks[2] = {}, keys[2] = {}; // plain, red
+    int locks[2] = {}, keys[2] = {}; // plain, red
     bool rives = false, partners = false;
     for (const CardEntry& e : state.cards) {
         const bool onTable = e.place == rules::kPlaceTable;
         const bool inPile =
             e.place == rules::kPlaceStock || e.place == rules::kPlaceOpen || e.place == rules::kPlaceOpen2;
         if (!onTable && !inPile) continue;
-        if (e.kind == kKindKey || e.kind == kKindRedKey) keys[e.kind == kKindRedKey] = true;
+        if (e.kind == kKindKey || e.kind == kKindRedKey) ++keys[e.kind == kKindRedKey];
         if (onTable) {
-            if (e.kind == kKindLock || e.kind == kKindRedLock) locks[e.kind == kKindRedLock] = true;
+            if (e.kind == kKindLock || e.kind == kKindRedLock) ++locks[e.kind == kKindRedLock];
             rives = rives || e.kind == kKindRive;
             partners = partners || e.kind == kKindRivePartner;
         }
@@ -138,7 +148,8 @@ bool MoveGenerator::hopeless(const StageState& state) {
             ++pileCards[r];
         }
     }
-    if ((locks[0] && !keys[0]) || (locks[1] && !keys[1]) || rives != partners) return true;
+    // Each key opens one lock at most.
+    if (locks[0] > keys[0] || locks[1] > keys[1] || rives != partners) return true;
     // Without jokers, a rank's table cards leave in pairs among themselves
     // or one at a time with a pile card of the rank; a joker pair can free
     // one rank from that.
@@ -146,4 +157,53 @@ bool MoveGenerator::hopeless(const StageState& state) {
     for (int r = 1; r <= 13; ++r)
         if (tableCards[r] > 0 && pileCards[r] == 0 && (tableUnits[r] % 2 == 1 || tableCards[r] == 1)) ++lacking;
     return lacking > jokers;
+}
+
+namespace {
+
+// Whether `cards` (an even number) can all be paired with `fits`.
+template <class Fits>
+bool pairsUp(std::vector<int>& cards, size_t from, Fits fits) {
+    if (from >= cards.size()) return true;
+    for (size_t k = from + 1; k < cards.size(); ++k) {
+        if (!fits(cards[from], cards[k])) continue;
+        std::swap(cards[from + 1], cards[k]);
+        const bool ok = pairsUp(cards, from + 2, fits);
+        std::swap(cards[from + 1], cards[k]);
+        if (ok) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool MoveGenerator::unpairable(const StageState& state, const std::vector<std::pair<int, int>>& barred) {
+    for (auto& list : m_rankCards) list.clear();
+    std::array<bool, 14> onPile{};
+    for (int i = 0; i < static_cast<int>(state.cards.size()); ++i) {
+        const CardEntry& e = state.cards[i];
+        const bool pile = e.place == rules::kPlaceStock || e.place == rules::kPlaceOpen || e.place == rules::kPlaceOpen2;
+        if (e.place != rules::kPlaceTable && !pile) continue;
+        if (e.card == rules::kJoker || (e.place == rules::kPlaceTable && rules::isSuitSlot(e.kind))) return false;
+        const int r = rules::rankOf(e.card);
+        if (r == 0) continue;
+        if (pile) {
+            onPile[r] = true;
+        } else {
+            // A bandaged card is matched twice; its rank is left alone.
+            if (e.kind == kKindBandaged) onPile[r] = true;
+            m_rankCards[r].push_back(i);
+        }
+    }
+    auto fits = [&](int a, int b) {
+        const auto [lo, hi] = std::minmax(a, b);
+        if (std::find(m_above[lo].begin(), m_above[lo].end(), hi) != m_above[lo].end()) return false;
+        return std::find(barred.begin(), barred.end(), std::pair<int, int>(lo, hi)) == barred.end();
+    };
+    for (int r = 1; r <= 13; ++r) {
+        std::vector<int>& cards = m_rankCards[r];
+        if (onPile[r] || cards.empty() || cards.size() > 8) continue;
+        if (cards.size() % 2 == 1 || !pairsUp(cards, 0, fits)) return true;
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 #include "tools/solver/Solver.h"
 
+#include "tools/solver/HintPlayer.h"
 #include "tools/solver/MoveGenerator.h"
 
 #include <algorithm>
@@ -59,9 +60,10 @@ public:
 
     // Searches from the deal's position until `nodeLimit` positions have
     // been searched in all; on Found, line() and score() tell the line.
-    Result run(int target, bool forScore, int64_t nodeLimit) {
+    Result run(int target, bool forScore, int64_t nodeLimit, unsigned shake = 0) {
         m_target = target;
         m_forScore = forScore;
+        m_shake = shake;
         m_nodeLimit = nodeLimit;
         m_line.clear();
         const Result r = visit(0).result;
@@ -137,11 +139,13 @@ private:
         } else if (!passed.empty() && m_table.find(keyed) == kNoClear) {
             return {Result::Failed, false};
         }
+        // Near the end, with the stock spent, ranks run out of pile cards.
+        if (here.count(rules::kPlaceStock) == 0 && m_moves.unpairable(here, passed)) return {Result::Failed, false};
 
         if (m_steps.size() <= depth) m_steps.resize(depth + 1);
         if (m_tried.size() <= depth) m_tried.resize(depth + 1);
         if (m_states.size() <= depth + 1) m_states.resize(depth + 2);
-        m_moves.generate(here, m_forScore, m_steps[depth]);
+        m_moves.generate(here, m_forScore, m_shake, m_steps[depth]);
         const bool reorder = !scoreMatters && m_play.drawCount() == 1 && !riveOnTable(here);
         std::vector<Pair>& tried = m_tried[depth];
         tried.clear();
@@ -209,6 +213,7 @@ private:
     Line m_line;
     int m_target = 0;
     bool m_forScore = false;
+    unsigned m_shake = 0;
     int64_t m_nodeLimit = 0;
     int64_t m_nodes = 0;
     int m_foundScore = 0;
@@ -226,11 +231,32 @@ Solution Solver::solve(const TableDeal& deal) {
     Search search(deal, m_table, deadline);
     Solution out;
 
-    const Search::Result first = search.run(deal.stars[0], false, m_limits.nodes);
+    // The hints first: where following them wins, that is a line.
+    DealRandom hintOffsets(1);
+    const HintPlay hinted = HintPlayer::play(deal, hintOffsets);
+    Search::Result first = Search::Result::Aborted;
+    if (hinted.won) {
+        out.line = hinted.line;
+        out.score = hinted.score;
+        first = Search::Result::Found;
+    }
+    // Then the search, restarted with the steps shaken after each slice of
+    // the budget: a wrong step near the root can hold a depth-first search
+    // for long. What it proved lost stays proved across restarts.
+    int64_t slice = std::max<int64_t>(1, m_limits.nodes / 40);
+    for (unsigned shake = 0; first == Search::Result::Aborted && search.nodes() < m_limits.nodes &&
+                             Clock::now() < deadline;
+         ++shake, slice *= 2) {
+        const int64_t limit = std::min(m_limits.nodes, search.nodes() + slice);
+        first = search.run(deal.stars[0], false, limit, shake);
+        if (first == Search::Result::Found) {
+            out.line = search.line();
+            out.score = search.foundScore();
+        }
+    }
+
     if (first == Search::Result::Found) {
         out.outcome = Outcome::Won;
-        out.line = search.line();
-        out.score = search.foundScore();
         // Then higher stars, one threshold at a time, while the budget lasts.
         for (int stars = search.play().starsFor(out.score); stars >= 1 && stars < 3;
              stars = search.play().starsFor(out.score)) {
