@@ -39,7 +39,15 @@ bool pairBetweenTableAndStock(const rules::StageState& s) {
 
 TEST_F(PlayTest, ShuffleDealsTheCardsInPlayAgain) {
     GameLayer* table = dealt(10);
-    for (int move = 0; move < 6; ++move) ASSERT_TRUE(playHint(table));
+    // Some moves, and cards on the open piles.
+    for (int move = 0; move < 20 && (move < 6 || rules::openPileCards(table->getState()) == 0); ++move) {
+        if (move >= 6 && table->getState().count(rules::kPlaceStock) > 0) {
+            touch(table->getStockPos());
+            ASSERT_TRUE(settle(table));
+        } else {
+            ASSERT_TRUE(playHint(table));
+        }
+    }
     ASSERT_GT(rules::openPileCards(table->getState()), 0);
     setDefaultInt("shuffleprop", 1);
     table->getUILayer()->showPropNum(GameUILayer::kPropShuffle);

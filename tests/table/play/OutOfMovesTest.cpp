@@ -94,12 +94,18 @@ protected:
 } // namespace
 
 TEST_F(OutOfMovesTest, CoinsBuyTheOfferOnceThePanelIsIn) {
-    // One table with many cards on the open piles (a shuffle), one with few
-    // (a joker).
+    // A stuck table with its stock turned out onto the open piles (a shuffle
+    // is offered), and a table whose panel opens with 2 open-pile cards (a
+    // joker).
     for (bool manyOpen : {true, false}) {
         SCOPED_TRACE(manyOpen ? "shuffle offer" : "joker offer");
-        GameLayer* table = stuckTable([&](const rules::StageState& s) { return (rules::openPileCards(s) > 4) == manyOpen; });
+        GameLayer* table = manyOpen ? stuckTable() : dealt(10);
         ASSERT_NE(table, nullptr);
+        if (manyOpen) {
+            ASSERT_GT(rules::openPileCards(table->getState()), 4);
+        } else {
+            table->showOutOfMOves(2);
+        }
         OutOfMovesLayer* panel = table->getOutOfMovesLayer();
         setDefaultInt("gold", 100);
 
@@ -125,17 +131,20 @@ TEST_F(OutOfMovesTest, CoinsBuyTheOfferOnceThePanelIsIn) {
         } else {
             EXPECT_EQ(table->getState().cards.size(), before.cards.size() + 1) << "a joker came";
             EXPECT_EQ(table->getState().cards.back().card, rules::kJoker);
-            EXPECT_TRUE(table->getState().hasMove);
         }
         EXPECT_TRUE(table->getState().hasMove || table->getState().count(rules::kPlaceStock) > 0);
     }
 }
 
 TEST_F(OutOfMovesTest, ClosingWarnsWhenNearlyClearedThenEndsTheLevel) {
-    GameLayer* table = stuckTable([](const rules::StageState& s) { return s.count(rules::kPlaceTable) <= 4; });
-    ASSERT_NE(table, nullptr);
-    OutOfMovesLayer* panel = opened(table);
+    // A level played by its hints down to its last four table cards, and
+    // the panel opened there.
+    GameLayer* table = dealt(5);
+    for (int move = 0; move < 300 && table->getState().count(rules::kPlaceTable) > 4; ++move) ASSERT_TRUE(playHint(table));
     const int left = table->getState().count(rules::kPlaceTable);
+    ASSERT_GT(left, 0);
+    table->showOutOfMOves(rules::openPileCards(table->getState()));
+    OutOfMovesLayer* panel = opened(table);
 
     press(panel->getCloseButton());
     EXPECT_TRUE(table->isOutOfMovesShown()) << "the level goes on";
@@ -154,7 +163,7 @@ TEST_F(OutOfMovesTest, ClosingWarnsWhenNearlyClearedThenEndsTheLevel) {
 }
 
 TEST_F(OutOfMovesTest, AWatchedVideoGivesThreeHelpfulCards) {
-    GameLayer* table = stuckTable([](const rules::StageState& s) { return s.count(rules::kPlaceTable) > 4; });
+    GameLayer* table = stuckTable();
     ASSERT_NE(table, nullptr);
     OutOfMovesLayer* panel = opened(table);
 

@@ -6,10 +6,12 @@
 
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
+#include "levels/StageData.h"
 #include "table/rules/Moves.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 class PlayTest : public TableTest {
@@ -39,18 +41,35 @@ protected:
         return !table->isInPlay() || settle(table);
     }
 
-    // A table that ran out of moves and passes `wanted`: levels from 5 on
-    // are played by their hints until one opens the out-of-moves panel with
-    // a table that passes. Null when none does within the levels tried.
-    template <class Wanted>
-    GameLayer* stuckTable(Wanted wanted) {
-        for (int level = 5; level <= 80; ++level) {
+    // A table that ran out of moves: from level 5 on, each level's stock is
+    // turned out and its redeals used up first, then its pairs are taken by
+    // the hint until the out-of-moves panel opens. Null when no level gets
+    // stuck that way.
+    GameLayer* stuckTable() {
+        for (int level = 5; level <= StageData::kLevelCount; ++level) {
             GameLayer* table = dealt(level);
-            for (int move = 0; move < 400 && table->isInPlay() && !table->isOutOfMovesShown(); ++move)
-                if (!playHint(table)) break;
-            if (table->isOutOfMovesShown() && wanted(table->getState())) return table;
+            const rules::StageState& s = table->getState();
+            for (int tap = 0; tap < 300 && (s.count(rules::kPlaceStock) > 0 || s.passesLeft > 0) &&
+                              !table->isOutOfMovesShown();
+                 ++tap) {
+                touch(table->getStockPos());
+                settle(table);
+            }
+            for (int move = 0; move < 300 && table->isInPlay() && !table->isOutOfMovesShown() && s.hasMove; ++move)
+                playHint(table);
+            if (table->isOutOfMovesShown()) return table;
         }
         return nullptr;
+    }
+
+    // The first level from `from` on whose table has an entry of one of
+    // `kinds`; 0 when none has.
+    static int firstLevelWith(std::initializer_list<int> kinds, int from = 2) {
+        for (int level = from; level <= StageData::kLevelCount; ++level)
+            for (int row = 1; row < StageData::kRowCount && StageData::LevelData[level - 1][row][0] != kKindEnd; ++row)
+                for (int kind : kinds)
+                    if (StageData::LevelData[level - 1][row][0] == kind) return level;
+        return 0;
     }
 
     // Touches the centre of a widget as drawn.

@@ -40,17 +40,29 @@ protected:
         return query("table");
     }
 
-    // Plays levels from `level` on by their hints until one runs out of moves.
+    // Turns the stock out and uses up the redeals, then takes the hinted
+    // pairs while there are any: most tables run out of moves that way.
+    json burnAndPlay() {
+        json t = query("table");
+        auto stockLeft = [&] { return t["placeCount"][2].get<int>() > 0 || t["passesLeft"].get<int>() > 0; };
+        for (int tap = 0; tap < 300 && !t["outOfMoves"].get<bool>() && stockLeft(); ++tap) {
+            query("stock");
+            query("settle");
+            t = query("table");
+        }
+        for (int move = 0; move < 300 && t["inPlay"].get<bool>() && !t["outOfMoves"].get<bool>() &&
+                           t["hasMove"].get<bool>();
+             ++move)
+            t = playHint();
+        return t;
+    }
+
+    // Levels from `level` on until one runs out of moves.
     json stuck(int level) {
-        for (; level <= 60; ++level) {
+        for (; level <= 220; ++level) {
             query("open-level " + std::to_string(level));
             query("settle");
-            json t = query("table");
-            for (int move = 0; move < 300 && t["inPlay"].get<bool>() && !t["outOfMoves"].get<bool>(); ++move) {
-                const json before = t;
-                t = playHint();
-                if (t["cards"] == before["cards"] && !t["outOfMoves"].get<bool>()) break; // nothing moved
-            }
+            const json t = burnAndPlay();
             if (t["outOfMoves"].get<bool>()) return t;
         }
         ADD_FAILURE() << "no level ran out of moves";
@@ -102,7 +114,7 @@ TEST_F(PlaySession, AStuckTableBuysItsWayOnWatchesAVideoAndUndoes) {
     EXPECT_LT(query("get-int gold 0")["value"].get<int>(), 1000);
 
     // Stuck again: this time a video gives three cards.
-    for (int move = 0; move < 300 && t["inPlay"].get<bool>() && !t["outOfMoves"].get<bool>(); ++move) t = playHint();
+    if (t["inPlay"].get<bool>()) t = burnAndPlay();
     if (!t["outOfMoves"].get<bool>()) t = stuck(t["level"].get<int>() + 1);
     ASSERT_TRUE(t["outOfMoves"].get<bool>());
     const size_t cards = t["cards"].size();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 using namespace engine;
 
@@ -37,14 +38,18 @@ const char* stepName(rules::UndoStep step) {
 
 } // namespace
 
-// On levels with jokers (3), locks (16), rive cards (46), bandages (86),
-// moss (106), suit slots (145) and a doubled deck (23): every move made by
-// the hint is undone, the state must be the one before it, and the move is
-// then made again.
+// On level 3 (jokers) and the first levels with locks, rive cards,
+// bandages, moss and suit slots: every move made by the hint is undone, the
+// state must be the one before it, and the move is then made again.
 TEST_F(UndoTest, EveryMoveComesBackExactly) {
     std::map<std::string, int> undone;
     int jokerPairs = 0, transforms = 0;
-    for (int level : {3, 16, 23, 46, 86, 106, 145}) {
+    std::set<int> levels{3};
+    for (std::initializer_list<int> kinds :
+         {std::initializer_list<int>{kKindLock, kKindRedLock}, {kKindRive}, {kKindBandaged}, {kKindMossed},
+          {kKindSpadeSlot, kKindHeartSlot, kKindClubSlot, kKindDiamondSlot}})
+        if (const int level = firstLevelWith(kinds)) levels.insert(level);
+    for (int level : levels) {
         SCOPED_TRACE("level " + std::to_string(level));
         GameLayer* table = dealt(level, level == 86); // jokers meet bandaged cards
         for (int move = 0; move < 40 && table->isInPlay(); ++move) {
@@ -78,68 +83,99 @@ TEST_F(UndoTest, EveryMoveComesBackExactly) {
             ASSERT_TRUE(playHint(table)) << "the move again";
         }
     }
+
+    // The stock turned out and dealt again, on a level with a redeal.
+    GameLayer* table = nullptr;
+    for (int level = 5; level <= 40 && (!table || table->getState().passesLeft < 1); ++level) table = dealt(level);
+    while (table->getState().count(rules::kPlaceStock) > 0) {
+        touch(table->getStockPos());
+        ASSERT_TRUE(settle(table));
+    }
+    ASSERT_GT(table->getState().passesLeft, 0);
+    const rules::StageState turned = table->getState();
+    touch(table->getStockPos());
+    ASSERT_TRUE(settle(table));
+    ASSERT_EQ(rules::classifyUndo(table->getState(), turned), rules::UndoStep::Redeal);
+    table->backStep(20);
+    ASSERT_TRUE(settle(table));
+    EXPECT_EQ(table->getState(), turned);
+    expectAtRest(table);
+
     EXPECT_GT(undone["stock tap"], 0);
-    EXPECT_GT(undone["redeal"], 0);
     EXPECT_GT(undone["match"], 0);
     EXPECT_GT(jokerPairs, 0);
     EXPECT_GT(transforms, 0);
 }
 
-// Moves played on without undo until one appends a card (a bandaged card
-// meets a joker: its copy goes to the stock) and one collects a card's
-// bonus; each of those is undone and must come back exactly, the copy's
-// model gone and the bonus label back on its card.
-TEST_F(UndoTest, AppendedCopyAndCollectedBonusComeBack) {
-    bool copyUndone = false, bonusUndone = false;
-    // Bandaged cards with two more jokers, then a doubled deck.
-    for (int level : {66, 67, 68, 69, 70, 72, 73, 23}) {
-        const bool bandages = level != 23;
-        if (bandages ? copyUndone : bonusUndone) continue;
+// A joker from the booster meets a face-up bandaged card: the bandage comes
+// off and a copy of the card goes onto the stock. Undone, the copy and its
+// model are gone and the bandage is back.
+TEST_F(UndoTest, BandagedCopyComesBack) {
+    const int level = firstLevelWith({kKindBandaged});
+    ASSERT_GT(level, 0);
+    GameLayer* table = dealt(level);
+    auto bandagedCard = [&] {
+        const rules::StageState& s = table->getState();
+        for (int i = 0; i < static_cast<int>(s.cards.size()); ++i)
+            if (s.cards[i].place == rules::kPlaceTable && s.cards[i].kind == kKindBandaged && s.cards[i].faceUp == 1)
+                return i;
+        return -1;
+    };
+    for (int move = 0; move < 100 && bandagedCard() < 0; ++move) ASSERT_TRUE(playHint(table));
+    const int bandaged = bandagedCard();
+    ASSERT_GE(bandaged, 0);
+    setDefaultInt("jokerprop", 1);
+    table->getUILayer()->showPropNum(GameUILayer::kPropJoker);
+    table->addJoker();
+    ASSERT_TRUE(settle(table));
+    const rules::StageState before = table->getState();
+    const int joker = before.topOf(rules::kPlaceOpen);
+    ASSERT_EQ(before.cards[joker].card, rules::kJoker);
+
+    pick(table, joker);
+    pick(table, bandaged);
+    ASSERT_EQ(table->getState().cards.size(), before.cards.size() + 1) << "the copy";
+    EXPECT_EQ(table->getState().cards[bandaged].kind, kKindNormal);
+    ASSERT_TRUE(settle(table));
+    RefPtr<Sprite3D> copy = table->getCardModel(static_cast<int>(before.cards.size()));
+    ASSERT_NE(copy, nullptr);
+
+    table->backStep(20);
+    ASSERT_TRUE(settle(table));
+    EXPECT_EQ(table->getState(), before);
+    EXPECT_EQ(copy->getParent(), nullptr);
+    EXPECT_EQ(table->getCardModel(static_cast<int>(before.cards.size())), nullptr);
+    expectAtRest(table);
+}
+
+// On a deck that repeats cards, perfect pairs plant +10 bonuses; a match
+// collecting one is undone: the bonus is back on its card with its label.
+TEST_F(UndoTest, CollectedBonusComesBack) {
+    bool undone = false;
+    for (int level = 2, tried = 0; level <= StageData::kLevelCount && tried < 8 && !undone; ++level) {
+        GameLayer* table = dealt(level);
+        std::multiset<int> codes;
+        for (const rules::CardEntry& e : table->getState().cards) codes.insert(e.card);
+        if (std::none_of(codes.begin(), codes.end(), [&](int c) { return c && codes.count(c) > 1; })) continue;
+        ++tried;
         SCOPED_TRACE("level " + std::to_string(level));
-        GameLayer* table = dealt(level, bandages);
-        for (int move = 0; move < 300 && table->isInPlay() && !(bandages ? copyUndone : bonusUndone); ++move) {
+        for (int move = 0; move < 300 && table->isInPlay() && !undone; ++move) {
             const rules::StageState before = table->getState();
             int carrier = -1;
             for (int i : {before.hintA, before.hintB})
                 if (before.hasMove && i >= 0 && before.cards[i].extraScore > 0) carrier = i;
-            // A joker on top of an open pile takes a face-up bandaged card.
-            int joker = -1, bandaged = -1;
-            for (int place : {rules::kPlaceOpen, rules::kPlaceOpen2}) {
-                const int top = before.topOf(place);
-                if (top >= 0 && before.cards[top].card == rules::kJoker) joker = top;
-            }
-            for (int i = 0; i < static_cast<int>(before.cards.size()); ++i)
-                if (before.cards[i].place == rules::kPlaceTable && before.cards[i].kind == kKindBandaged &&
-                    before.cards[i].faceUp == 1)
-                    bandaged = i;
-            if (joker >= 0 && bandaged >= 0) {
-                pick(table, joker);
-                pick(table, bandaged);
-                ASSERT_TRUE(settle(table));
-            } else if (!playHint(table) || !table->isInPlay()) {
-                break;
-            }
+            if (!playHint(table) || !table->isInPlay()) break;
             frames(3 * 60); // a perfect pair's bonus lands
-            const bool appended = table->getState().cards.size() > before.cards.size();
-            if (!appended && carrier < 0) continue;
-            Sprite3D* copy = appended ? table->getCardModel(static_cast<int>(before.cards.size())) : nullptr;
+            if (carrier < 0) continue;
             table->backStep(20);
             ASSERT_TRUE(settle(table));
             ASSERT_EQ(table->getState(), before) << "move " << move;
+            ASSERT_NE(table->getExtraScoreLabel(carrier), nullptr);
             expectAtRest(table);
-            if (appended) {
-                EXPECT_EQ(copy->getParent(), nullptr);
-                copyUndone = true;
-            }
-            if (carrier >= 0) {
-                ASSERT_NE(table->getExtraScoreLabel(carrier), nullptr);
-                bonusUndone = true;
-            }
-            ASSERT_TRUE(playHint(table));
+            undone = true;
         }
     }
-    EXPECT_TRUE(copyUndone);
-    EXPECT_TRUE(bonusUndone);
+    EXPECT_TRUE(undone);
 }
 
 TEST_F(UndoTest, SeveralUndosWalkBackInOrder) {
