@@ -432,8 +432,9 @@ private:
     std::array<int, 3> m_anStarScore{};
     int m_nJokerBonusCard = -1;
 
-    // Booster stocks, the character, hints and guides, in their least form
-    // until their screens are built.
+    // Booster stocks (the HUD hands them over), the cheer count, the stock
+    // tapped, the worry and the character's state, the hint countdown's
+    // state, the out-of-moves panel and guides 1, 6 and 3.
     int m_nShuffleProp = 0, m_nJokerProp = 0, m_nUndoProp = 0;
     int m_nMatchCount = 0;
     bool m_bFlipped = false;
