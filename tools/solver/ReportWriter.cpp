@@ -43,6 +43,11 @@ std::string summaryRow(const char* name, const Totals& t) {
 
 std::string mark(bool yes) { return yes ? "yes" : "no"; }
 
+std::string missedBy(long levels) {
+    if (levels == 0) return "met";
+    return "missed on " + std::to_string(levels) + (levels == 1 ? " level" : " levels");
+}
+
 } // namespace
 
 std::vector<std::pair<int, std::string>> ReportWriter::belowFloors(const std::vector<LevelSummary>& levels,
@@ -94,11 +99,11 @@ std::string ReportWriter::markdown(const std::vector<LevelSummary>& levels, cons
         return std::count_if(missing.begin(), missing.end(), [&](const auto& m) { return m.second.starts_with(prefix); });
     };
     md << "Floors: every level winnable on at least " << percent(floors.winnable) << " of deals: "
-       << (countReason("winnable") == 0 ? "met" : "missed by " + std::to_string(countReason("winnable")) + " levels")
+       << missedBy(countReason("winnable"))
        << "; undecided on at most " << percent(floors.undecided) << ": "
-       << (countReason("undecided") == 0 ? "met" : "missed by " + std::to_string(countReason("undecided")) + " levels")
+       << missedBy(countReason("undecided"))
        << "; three stars reached on every level: "
-       << (countReason("three") == 0 ? "met" : "missed by " + std::to_string(countReason("three")) + " levels")
+       << missedBy(countReason("three"))
        << ".\n\n";
 
     if (slowest)

@@ -13,7 +13,7 @@
 
 struct SolverLimits {
     int64_t nodes = 200'000;    // positions searched for a win
-    int64_t starNodes = 50'000; // more positions for each higher star
+    int64_t starNodes = 20'000; // more positions for each higher star
     double seconds = 10;        // time-out for the whole deal
 };
 
