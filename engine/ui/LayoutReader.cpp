@@ -147,8 +147,8 @@ void LayoutReader::applyCommon(Node& node, const std::string& type, const JsonRe
     if (f.has("globalZ")) node.setGlobalZOrder(f.getFloat("globalZ", 0));
     if (const nlohmann::json* scale = f.find("scale")) {
         float s[2];
-        if (scale->is_number())
-            node.setScale(scale->get<float>());
+        if (scale->is_number()) // x and y: a layout is flat, its depth scale stays 1
+            node.setScale(scale->get<float>(), scale->get<float>());
         else if (JsonReader::readNumbers(*scale, s, 2))
             node.setScale(s[0], s[1]);
         else

@@ -55,6 +55,10 @@ TEST_F(LayoutLoaderTest, BuildsTheNodeTreeWithItsProperties) {
     EXPECT_EQ(bg->getContentSize(), Size(500, 300));
     EXPECT_TRUE(bg->isFlippedX());
     EXPECT_EQ(bg->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    // A layout's one-number scale is 2D: the depth scale stays 1, so a node
+    // grown back from 0 by a timeline can be hit again.
+    EXPECT_FLOAT_EQ(bg->getScaleX(), 0);
+    EXPECT_FLOAT_EQ(bg->getScaleZ(), 1);
     EXPECT_TRUE(logged("img/missing_bg.png"));
 
     auto* title = find<Text>(root, "text_title");
