@@ -7,6 +7,7 @@
 #include "app/common/Sound.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "i18n/I18N.h"
 #include "map/Lives.h"
@@ -21,6 +22,14 @@ namespace {
 // Text ids of the least map's captions.
 constexpr int kTextLevel = 33; // "Level"
 constexpr int kTextPlay = 38;  // "Play"
+
+// The least map's pictures: the felt, its decoration (a top band with the
+// star and life signs beside their counts, a medallion behind the offered
+// level) and the Play button, grey while no life is left.
+constexpr const char* kBackground = "images/table_bg.jpg";
+constexpr const char* kDecoration = "images/map_overlay.png";
+constexpr const char* kPlayImage = "images/btn_green.png";
+constexpr const char* kPlayDisabledImage = "images/btn_grey.png";
 
 engine::Text* addLabel(engine::Node* parent, const char* name, engine::Vec2 position, float size) {
     engine::RefPtr<engine::Text> label = engine::Text::create("", I18N::getBodyFont(I18N::LanguageId), size);
@@ -84,6 +93,11 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
 }
 
 void LevelLayer::buildLeastMap() {
+    for (const char* picture : {kBackground, kDecoration}) {
+        engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(picture);
+        sprite->setPosition({360, 640});
+        addChild(sprite);
+    }
     m_pStarNum = addLabel(this, "star_num", {120, 1220}, 36);
     m_pStarNum->setString(std::to_string(getTotalStars()));
     m_pLivesNum = addLabel(this, "num_lives", {600, 1220}, 36);
@@ -91,7 +105,7 @@ void LevelLayer::buildLeastMap() {
     m_pLevelNum = addLabel(this, "num_level", {360, 680}, 64);
     m_pLevelNum->setString(std::to_string(m_nOfferedLevel));
 
-    engine::RefPtr<engine::Button> play = engine::Button::create();
+    engine::RefPtr<engine::Button> play = engine::Button::create(kPlayImage, kPlayImage, kPlayDisabledImage);
     play->setName("btn_play");
     play->setContentSize({260, 100});
     play->setPosition({360, 520});

@@ -5,6 +5,7 @@ the catalogue is in assets/README.md."""
 
 import math
 
+import art_screens
 from art_cards import coin
 from art_common import (BLUE_DARK, FELT_DARK, FONT_RANK, FONT_SYMBOL, FONT_SYMBOL_BOLD, GOLD, GOLD_DARK, GREEN_DARK,
                         INK, ORANGE, ORANGE_DARK, OUTLINE, PANEL, PANEL_EDGE, PURPLE, RED, rounded, text)
@@ -160,6 +161,7 @@ def draw_ui(painter):
         "orange": ("#ffc15a", ORANGE_DARK, "#7a3e08"),
         "blue": ("#7cc0ff", BLUE_DARK, "#173f73"),
         "red": ("#ff7a6e", "#b8261c", "#6e130c"),
+        "grey": ("#d8d8de", "#8a8a94", "#4a4a52"),
     }.items():
         button(painter, "images/btn_%s.png" % colour, 240, 100, top, bottom, edge)
     round_icon(painter, "images/btn_close.png", 80, "#ff7a6e", "#b8261c", "#6e130c", "\u2715", glyph_size=40)
@@ -170,15 +172,8 @@ def draw_ui(painter):
     round_icon(painter, "images/hud/btn_joker.png", 110, "#ffd77a", ORANGE_DARK, "#7a3e08", "\u2605", glyph_size=62)
     round_icon(painter, "images/hud/btn_undo.png", 110, "#7fdc5a", GREEN_DARK, "#1f5a1f", "\u21b6", glyph_size=64)
     round_icon(painter, "images/hud/badge.png", 36, "#ff6a5e", "#c0281c", "#ffffff", None)
-    painter.save("images/hud/top_bar.png", ["-size", "720x150", "gradient:#16402a-#0c2a1ce0"] +
-                 ["-fill", "none", "-stroke", GOLD_DARK, "-strokewidth", 3, "-draw", "line 0,147 719,147"])
-    painter.save("images/hud/bottom_bar.png", ["-size", "720x130", "gradient:#0c2a1ce0-#16402a"] +
-                 ["-fill", "none", "-stroke", GOLD_DARK, "-strokewidth", 3, "-draw", "line 0,2 719,2"])
-    painter.save("images/hud/bar_bg.png", ["-size", "230x30", "xc:none"] + rounded(230, 30, 14, "#0a1f14", GOLD_DARK, 2))
-    painter.save("images/hud/bar_fill.png", ["-size", "219x22", "gradient:#ffe27a-" + ORANGE, "(", "+clone", "-fill",
-                                             "black", "-colorize", "100", "-fill", "white", "-draw",
-                                             "roundrectangle 0,0 218,21 10,10", ")", "-alpha", "off", "-compose",
-                                             "copyopacity", "-composite"])
+    # The bands, the score bar and the other pieces the HUD layout names.
+    art_screens.draw_hud_pieces(painter)
     painter.save("images/hud/pile_slot.png", ["-size", "104x144", "xc:none"] +
                  ["-fill", "#00000040", "-stroke", "#ffffff70", "-strokewidth", 3,
                   "-draw", "stroke-dasharray 10 7 roundrectangle 4,4 99,139 10,10"])
@@ -186,11 +181,12 @@ def draw_ui(painter):
     coin(painter, "images/img_common/coins.png", 48)
     star(painter, "img/star.png", 110, GOLD, GOLD_DARK)
     star(painter, "images/star_dark.png", 110, "#3a3a48", "#20202a")
+    star(painter, "images/star_slot.png", 110, "#e6d2a8", "#c4a36a")
     star(painter, "images/hud/star_small.png", 40, GOLD, GOLD_DARK)
-    star(painter, "images/hud/star_small_dark.png", 40, "#3a3a48", "#20202a")
+    star(painter, "images/hud/star_small_dark.png", 40, "#6b7180", "#2b2f38")
     panel(painter, "images/panel_dialog.png", 620, 800)
     panel(painter, "images/panel_small.png", 560, 420)
-    painter.save("images/light_rays.png", ["-size", "420x420", "radial-gradient:#fff3a0c0-#fff3a000"])
+    art_screens.draw_dialog_pieces(painter)
     round_icon(painter, "images/app_icon.png", 128, "#3fae72", FELT_DARK, GOLD_DARK, "\u2660", glyph_size=70)
     painter.save("images/layer_setting/red_dot.png", ["-size", "30x30", "xc:none", "-fill", "#ffffff", "-draw",
                                                      "circle 15,15 15,1", "-fill", "#e8302a", "-draw",
