@@ -5,16 +5,9 @@
 #include "app/common/Notifications.h"
 #include "app/common/Settings.h"
 #include "app/common/Sound.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CSLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "host/HostBridge.h"
@@ -45,17 +38,7 @@ LanguageSelect::~LanguageSelect() = default;
 bool LanguageSelect::init() {
     if (!Layer::init()) return false;
 
-    engine::RefPtr<engine::Node> root = engine::CSLoader::createNode(kLayoutName);
-    addChild(root);
-    m_pTimeline = engine::CSLoader::createTimeline(kLayoutName);
-    root->runAction(m_pTimeline);
-    m_pTimeline->gotoFrameAndPause(0);
-
-    auto listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return m_bShown; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-
+    engine::Node* root = loadDialogLayout(kLayoutName);
     engine::Node* actionNode = requireChild<engine::Node>(root, "action_node");
     m_pBtnClose = requireChild<engine::Button>(actionNode, "btn_close");
     m_pBtnDone = requireChild<engine::Button>(actionNode, "btn_done");
@@ -88,27 +71,21 @@ bool LanguageSelect::init() {
 }
 
 void LanguageSelect::show() {
-    m_bShown = true;
-    m_pTimeline->gotoFrameAndPlay(kOpenStartFrame, kOpenEndFrame, false);
+    openDialog(kOpenStartFrame, kOpenEndFrame);
     setSelectedIndex(I18N::LanguageId);
 }
 
 void LanguageSelect::hide() {
-    if (!m_bShown) return;
-    m_bShown = false;
-    m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
-    engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
-    m_pBtnClose->runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay),
-                                                    engine::CallFunc::create([this] { returnToOwner(); })));
+    if (closeDialog(kCloseStartFrame, kCloseEndFrame)) scheduleRemoval();
 }
 
-void LanguageSelect::returnToOwner() {
+void LanguageSelect::requestRemoval() {
     // The owner is the scene layer that opened the dialog, whichever scene
     // gameType names; all three reach it through the same interface.
     if (auto* owner = dynamic_cast<LanguageLayerOwner*>(getParent())) {
         owner->removeLanguageLayer();
     } else {
-        removeFromParent();
+        DialogLayer::requestRemoval();
     }
 }
 

@@ -12,27 +12,24 @@
 // just loses the dialog. While shown the dialog swallows every touch that
 // its buttons do not take; during the closing animation touches pass.
 
-#include "engine/core/Scene.h"
+#include "app/common/DialogLayer.h"
 #include "engine/ui/Widget.h"
 #include "i18n/I18N.h"
 
 #include <array>
 
 namespace engine {
-class ActionTimeline;
 class Button;
 class Text;
 } // namespace engine
 
-class LanguageSelect : public engine::Layer {
+class LanguageSelect : public DialogLayer {
 public:
     static constexpr const char* kLayoutName = "layer_languages.csb";
     static constexpr int kOpenStartFrame = 0;
     static constexpr int kOpenEndFrame = 65;
     static constexpr int kCloseStartFrame = 90;
     static constexpr int kCloseEndFrame = 110;
-    // Time from hide() to the owner's removeLanguageLayer(), seconds.
-    static constexpr float kRemoveDelay = 1.0f / 3.0f;
     // The title fits this box (design points) whatever the language.
     static constexpr float kTitleBoxWidth = 320;
     static constexpr float kTitleBoxHeight = 62;
@@ -47,7 +44,6 @@ public:
     void show();
     // Only while shown: see the class comment.
     void hide();
-    bool isShown() const { return m_bShown; }
 
     // Fonts of the current language, then the title ("Languages") and the
     // done caption ("Done").
@@ -71,20 +67,17 @@ public:
     engine::Button* getCloseButton() const { return m_pBtnClose; }
     engine::Text* getTitleText() const { return m_pTextTitle; }
     engine::Text* getDoneText() const { return m_pTextDone; }
-    engine::ActionTimeline* getTimeline() const { return m_pTimeline.get(); }
 
 protected:
     ~LanguageSelect() override;
+    // Hands the dialog to its owner, see the class comment.
+    void requestRemoval() override;
 
 private:
-    void returnToOwner();
-
-    engine::RefPtr<engine::ActionTimeline> m_pTimeline;
     engine::Button* m_pBtnClose = nullptr;
     engine::Button* m_pBtnDone = nullptr;
     engine::Text* m_pTextTitle = nullptr;
     engine::Text* m_pTextDone = nullptr;
     std::array<engine::Button*, I18N::kLanguageCount> m_apBtnLanguage{};
     std::array<engine::Node*, I18N::kLanguageCount> m_apSelectOk{};
-    bool m_bShown = false;
 };

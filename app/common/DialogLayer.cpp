@@ -1,0 +1,45 @@
+#include "app/common/DialogLayer.h"
+
+#include "app/common/Notifications.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ActionTimeline.h"
+#include "engine/ui/CSLoader.h"
+
+engine::Node* DialogLayer::loadDialogLayout(const char* layout) {
+    engine::RefPtr<engine::Node> root = engine::CSLoader::createNode(layout);
+    addChild(root);
+    m_pTimeline = engine::CSLoader::createTimeline(layout);
+    root->runAction(m_pTimeline);
+    m_pTimeline->gotoFrameAndPause(0);
+
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return m_bShown; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    return root.get();
+}
+
+void DialogLayer::openDialog(int startFrame, int endFrame) {
+    m_bShown = true;
+    m_pTimeline->gotoFrameAndPlay(startFrame, endFrame, false);
+}
+
+bool DialogLayer::closeDialog(int startFrame, int endFrame) {
+    if (!m_bShown) return false;
+    m_bShown = false;
+    m_pTimeline->gotoFrameAndPlay(startFrame, endFrame, false);
+    engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
+    return true;
+}
+
+void DialogLayer::scheduleRemoval() {
+    runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay),
+                                       engine::CallFunc::create([this] { requestRemoval(); })));
+}
+
+void DialogLayer::requestRemoval() { removeFromParent(); }

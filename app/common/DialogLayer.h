@@ -1,0 +1,46 @@
+#pragma once
+// The plumbing every dialog shares: a layer built from a layout file with
+// its timeline, modal while shown.
+//
+// A subclass calls loadDialogLayout() from its init(); from then on the
+// timeline rests at frame 0 and a one-by-one listener swallows every touch
+// that reaches the dialog while isShown() is true (touches its own buttons
+// take come first, as they are drawn on top). openDialog() and
+// closeDialog() set and clear the shown mark with the dialog's frame
+// ranges; what else a dialog does when it opens or closes stays in the
+// subclass.
+
+#include "engine/core/Scene.h"
+#include "engine/ui/ActionTimeline.h"
+
+class DialogLayer : public engine::Layer {
+public:
+    // Seconds from closing to requestRemoval().
+    static constexpr float kRemoveDelay = 1.0f / 3.0f;
+
+    // True from openDialog() to the next closeDialog().
+    bool isShown() const { return m_bShown; }
+    engine::ActionTimeline* getTimeline() const { return m_pTimeline.get(); }
+
+protected:
+    // Adds the layout `layout` as a child, runs its timeline on it paused at
+    // frame 0 and installs the swallowing listener. Returns the layout's
+    // root, which the dialog owns.
+    engine::Node* loadDialogLayout(const char* layout);
+    // Marks the dialog shown and plays the timeline from `startFrame` to
+    // `endFrame` once.
+    void openDialog(int startFrame, int endFrame);
+    // Only while shown (returns false otherwise): clears the mark, plays
+    // `startFrame` … `endFrame` once and posts "closeNewGameBtnNode".
+    bool closeDialog(int startFrame, int endFrame);
+    // After closeDialog(), for dialogs that go away once closed: calls
+    // requestRemoval() kRemoveDelay seconds from now.
+    void scheduleRemoval();
+    // Asks the owner to remove the dialog; the default removes it from its
+    // parent.
+    virtual void requestRemoval();
+
+private:
+    engine::RefPtr<engine::ActionTimeline> m_pTimeline;
+    bool m_bShown = false;
+};
