@@ -4,12 +4,8 @@
 #include "app/common/Notifications.h"
 #include "app/common/Sound.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CSLoader.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "i18n/I18N.h"
@@ -37,11 +33,7 @@ bool EndGameLayer::init(GameLayer* owner) {
     setName("EndGameLayer");
     m_pGameLayer = owner;
 
-    engine::RefPtr<engine::Node> root = engine::CSLoader::createNode(kLayout);
-    addChild(root);
-    m_pTimeline = engine::CSLoader::createTimeline(kLayout);
-    root->runAction(m_pTimeline);
-    m_pTimeline->gotoFrameAndPause(0);
+    engine::Node* root = loadDialogLayout(kLayout);
 
     auto* screen = findLayoutWidget<engine::Node>(root, "action_node", kLayout);
     if (!screen) return false;
@@ -67,11 +59,6 @@ bool EndGameLayer::init(GameLayer* owner) {
     m_pBtnNo->addTouchEventListener(
         [this](engine::Ref* sender, Widget::TouchEventType type) { onBtnPlayTouch(sender, type); });
 
-    m_pTouchListener = engine::EventListenerTouchOneByOne::create();
-    m_pTouchListener->setSwallowTouches(true);
-    m_pTouchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return m_bShown; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_pTouchListener,
-                                                                                                 this);
     loadText();
     engine::NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange,
                                                             [this] { onChangeLanguage(); });
@@ -79,20 +66,14 @@ bool EndGameLayer::init(GameLayer* owner) {
 }
 
 void EndGameLayer::show() {
-    m_bShown = true;
-    m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+    openDialog(0, kOpenEndFrame);
     engine::NotificationCenter::getInstance()->postNotification(Notifications::kShowNewGameBtnNode);
 }
 
-void EndGameLayer::hide() {
-    if (!m_bShown) return;
-    m_bShown = false;
-    m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
-    engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
-}
+void EndGameLayer::hide() { closeDialog(kCloseStartFrame, kCloseEndFrame); }
 
 void EndGameLayer::onBtnGiveUpTouch(engine::Ref* /*sender*/, Widget::TouchEventType type) {
-    if (type != Widget::TouchEventType::ENDED || !m_bShown) return;
+    if (type != Widget::TouchEventType::ENDED || !isShown()) return;
     playSoundEffect("Button");
     hide();
     runAction(engine::Sequence::create(engine::DelayTime::create(kGiveUpDelay), engine::CallFunc::create([] {
@@ -102,7 +83,7 @@ void EndGameLayer::onBtnGiveUpTouch(engine::Ref* /*sender*/, Widget::TouchEventT
 }
 
 void EndGameLayer::onBtnPlayTouch(engine::Ref* /*sender*/, Widget::TouchEventType type) {
-    if (type != Widget::TouchEventType::ENDED || !m_bShown) return;
+    if (type != Widget::TouchEventType::ENDED || !isShown()) return;
     playSoundEffect("Button");
     m_pGameLayer->showInTheGameSkeletonState(m_pGameLayer->isWorried() ? kCharacterWorried : kCharacterIdle);
     hide();

@@ -7,9 +7,7 @@
 // entry (GameLayer::showEndLayer). While shown it swallows every touch its
 // buttons do not take, so the table behind it takes none.
 
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/ActionTimeline.h"
+#include "app/common/DialogLayer.h"
 #include "engine/ui/Widget.h"
 
 class GameLayer;
@@ -20,7 +18,7 @@ class SkeletonAnimation;
 class Text;
 } // namespace engine
 
-class EndGameLayer : public engine::Layer {
+class EndGameLayer : public DialogLayer {
 public:
     static constexpr const char* kLayout = "layer_quit.csb";
     static constexpr int kOpenEndFrame = 65;
@@ -39,7 +37,6 @@ public:
     // Only while shown: clears the mark, plays frames 90 … 110 and posts
     // "closeNewGameBtnNode".
     void hide();
-    bool isShown() const { return m_bShown; }
 
     // "btn_yes": closes, and 1/3 s later posts "showClearLayer".
     void onBtnGiveUpTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
@@ -52,16 +49,12 @@ public:
     void loadText();
     void onChangeLanguage() { loadText(); }
 
-    engine::ActionTimeline* getTimeline() const { return m_pTimeline.get(); }
     engine::Button* getYesButton() const { return m_pBtnYes; }
     engine::Button* getNoButton() const { return m_pBtnNo; }
     engine::SkeletonAnimation* getPose() const { return m_pPose; }
 
 private:
     GameLayer* m_pGameLayer = nullptr;
-    bool m_bShown = false;
-    engine::RefPtr<engine::ActionTimeline> m_pTimeline;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> m_pTouchListener;
     engine::Button* m_pBtnYes = nullptr;
     engine::Button* m_pBtnNo = nullptr;
     engine::Text* m_pYesText = nullptr;
