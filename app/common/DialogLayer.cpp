@@ -19,7 +19,7 @@ engine::Node* DialogLayer::loadDialogLayout(const char* layout) {
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return m_bShown; };
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return swallowsTouches(); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return root.get();
 }

@@ -4,8 +4,8 @@
 //
 // A subclass calls loadDialogLayout() from its init(); from then on the
 // timeline rests at frame 0 and a one-by-one listener swallows every touch
-// that reaches the dialog while isShown() is true (touches its own buttons
-// take come first, as they are drawn on top). openDialog() and
+// that reaches the dialog while swallowsTouches() is true (touches its own
+// buttons take come first, as they are drawn on top). openDialog() and
 // closeDialog() set and clear the shown mark with the dialog's frame
 // ranges; what else a dialog does when it opens or closes stays in the
 // subclass.
@@ -39,6 +39,9 @@ protected:
     // Asks the owner to remove the dialog; the default removes it from its
     // parent.
     virtual void requestRemoval();
+    // Whether the dialog is modal now; by default while shown. A dialog
+    // whose owner keeps the shown state answers from the owner.
+    virtual bool swallowsTouches() const { return m_bShown; }
 
 private:
     engine::RefPtr<engine::ActionTimeline> m_pTimeline;

@@ -2,13 +2,9 @@
 
 #include "app/common/Notifications.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CSLoader.h"
 #include "engine/ui/Text.h"
 #include "i18n/I18N.h"
 #include "table/GameLayer.h"
@@ -51,11 +47,7 @@ void loadOffer(Node* offer, int title, int description) {
 bool AddReserveLayer::init(GameLayer* owner) {
     if (!Layer::init()) return false;
     m_pOwner = owner;
-    RefPtr<Node> root = CSLoader::createNode(kLayoutName);
-    addChild(root);
-    m_pTimeline = CSLoader::createTimeline(kLayoutName);
-    root->runAction(m_pTimeline);
-    m_pTimeline->gotoFrameAndPause(0);
+    Node* root = loadDialogLayout(kLayoutName);
 
     m_pActionNode = requireChild<Node>(root, "action_node");
     m_pTurnover = requireChild<Node>(m_pActionNode, "turnover");
@@ -71,11 +63,6 @@ bool AddReserveLayer::init(GameLayer* owner) {
     m_pBtnClose->addTouchEventListener(
         [this](Ref* sender, Widget::TouchEventType type) { m_pOwner->onBtnCloseAddReserveNodeTouch(sender, type); });
 
-    RefPtr<EventListenerTouchOneByOne> listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch*, Event*) { return m_pOwner->isAddReserveShown(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-
     loadText();
     NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange, [this] { loadText(); });
     setVisible(false);
@@ -88,11 +75,11 @@ void AddReserveLayer::show(int type, int price) {
     for (Node* offer : {m_pTurnover, m_pReserve, m_pJoker}) offer->setVisible(false);
     (type == kTurnover ? m_pTurnover : m_pReserve)->setVisible(true);
     m_pNumPrice->setString(std::to_string(price));
-    m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+    getTimeline()->gotoFrameAndPlay(0, kOpenEndFrame, false);
 }
 
 void AddReserveLayer::hide() {
-    m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
+    getTimeline()->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
     RefPtr<Action> hiding =
         Sequence::create(DelayTime::create((kCloseEndFrame - kCloseStartFrame) / 60.0f), Hide::create());
     hiding->setTag(kHidingTag);
@@ -105,3 +92,5 @@ void AddReserveLayer::loadText() {
 }
 
 Node* AddReserveLayer::getOffer(const char* name) const { return m_pActionNode->getChildByName(name); }
+
+bool AddReserveLayer::swallowsTouches() const { return m_pOwner->isAddReserveShown(); }

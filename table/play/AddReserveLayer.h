@@ -10,17 +10,16 @@
 // GameLayer::onBtnCloseAddReserveNodeTouch. While the table says the panel
 // is shown, it swallows every touch its buttons do not take.
 
-#include "engine/core/Scene.h"
+#include "app/common/DialogLayer.h"
 
 class GameLayer;
 
 namespace engine {
-class ActionTimeline;
 class Button;
 class Text;
 } // namespace engine
 
-class AddReserveLayer : public engine::Layer {
+class AddReserveLayer : public DialogLayer {
 public:
     static constexpr const char* kLayoutName = "layer_buy_booster.csb";
     static constexpr int kOpenEndFrame = 65;
@@ -43,15 +42,17 @@ public:
     // on "languageChange".
     void loadText();
 
-    engine::ActionTimeline* getTimeline() const { return m_pTimeline.get(); }
     engine::Button* getBuyButton() const { return m_pBtnBuy; }
     engine::Button* getCloseButton() const { return m_pBtnClose; }
     // The "turnover", "reserve" or "joker" offer node.
     engine::Node* getOffer(const char* name) const;
 
+protected:
+    // While the table says the dialog is shown.
+    bool swallowsTouches() const override;
+
 private:
     GameLayer* m_pOwner = nullptr;
-    engine::RefPtr<engine::ActionTimeline> m_pTimeline;
     engine::Node* m_pActionNode = nullptr;
     engine::Node* m_pTurnover = nullptr;
     engine::Node* m_pReserve = nullptr;

@@ -1,13 +1,9 @@
 #include "table/play/LimitAdsLayer.h"
 
 #include "app/common/Notifications.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CSLoader.h"
 #include "engine/ui/Text.h"
 #include "i18n/I18N.h"
 #include "table/GameLayer.h"
@@ -32,11 +28,7 @@ T* requireChild(Node* parent, const char* name) {
 bool LimitAdsLayer::init(GameLayer* owner) {
     if (!Layer::init()) return false;
     m_pOwner = owner;
-    RefPtr<Node> root = CSLoader::createNode(kLayoutName);
-    addChild(root);
-    m_pTimeline = CSLoader::createTimeline(kLayoutName);
-    root->runAction(m_pTimeline);
-    m_pTimeline->gotoFrameAndPause(0);
+    Node* root = loadDialogLayout(kLayoutName);
 
     Node* actionNode = requireChild<Node>(root, "action_node");
     m_pBtnOk = requireChild<Button>(actionNode, "btn_ok");
@@ -47,19 +39,15 @@ bool LimitAdsLayer::init(GameLayer* owner) {
 
     m_pBtnOk->addTouchEventListener(
         [this](Ref* sender, Widget::TouchEventType type) { m_pOwner->onBtnLimitAdsOkTouch(sender, type); });
-    RefPtr<EventListenerTouchOneByOne> listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch*, Event*) { return m_pOwner->isLimitAdsShown(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     loadText();
     NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange, [this] { loadText(); });
     return true;
 }
 
-void LimitAdsLayer::show() { m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false); }
+void LimitAdsLayer::show() { getTimeline()->gotoFrameAndPlay(0, kOpenEndFrame, false); }
 
-void LimitAdsLayer::hide() { m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false); }
+void LimitAdsLayer::hide() { getTimeline()->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false); }
 
 void LimitAdsLayer::loadText() {
     m_pTextTitle->setFontName(I18N::getTitleFont(I18N::LanguageId));
@@ -69,3 +57,5 @@ void LimitAdsLayer::loadText() {
     setTextStringAndScale(m_pTextOk, kTextOk);
     setTextStringAndScale(m_pTextIntro, kTextIntro);
 }
+
+bool LimitAdsLayer::swallowsTouches() const { return m_pOwner->isLimitAdsShown(); }

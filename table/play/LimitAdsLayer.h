@@ -6,17 +6,16 @@
 // closed; "btn_ok" calls GameLayer::onBtnLimitAdsOkTouch. While the table
 // says it is shown, it swallows every touch its button does not take.
 
-#include "engine/core/Scene.h"
+#include "app/common/DialogLayer.h"
 
 class GameLayer;
 
 namespace engine {
-class ActionTimeline;
 class Button;
 class Text;
 } // namespace engine
 
-class LimitAdsLayer : public engine::Layer {
+class LimitAdsLayer : public DialogLayer {
 public:
     static constexpr const char* kLayoutName = "layer_game_limit_ads.csb";
     static constexpr int kOpenEndFrame = 65;
@@ -36,12 +35,14 @@ public:
     // Fonts and captions in the current language; also on "languageChange".
     void loadText();
 
-    engine::ActionTimeline* getTimeline() const { return m_pTimeline.get(); }
     engine::Button* getOkButton() const { return m_pBtnOk; }
+
+protected:
+    // While the table says the dialog is shown.
+    bool swallowsTouches() const override;
 
 private:
     GameLayer* m_pOwner = nullptr;
-    engine::RefPtr<engine::ActionTimeline> m_pTimeline;
     engine::Button* m_pBtnOk = nullptr;
     engine::Text* m_pTextOk = nullptr;
     engine::Text* m_pTextTitle = nullptr;
