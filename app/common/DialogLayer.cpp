@@ -10,12 +10,13 @@
 #include "engine/ui/ActionTimeline.h"
 #include "engine/ui/CSLoader.h"
 
-engine::Node* DialogLayer::loadDialogLayout(const char* layout) {
+engine::Node* DialogLayer::loadDialogLayout(const char* layout, bool swallowTouches) {
     engine::RefPtr<engine::Node> root = engine::CSLoader::createNode(layout);
     addChild(root);
     m_pTimeline = engine::CSLoader::createTimeline(layout);
     root->runAction(m_pTimeline);
     m_pTimeline->gotoFrameAndPause(0);
+    if (!swallowTouches) return root.get();
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);

@@ -24,9 +24,10 @@ public:
 
 protected:
     // Adds the layout `layout` as a child, runs its timeline on it paused at
-    // frame 0 and installs the swallowing listener. Returns the layout's
-    // root, which the dialog owns.
-    engine::Node* loadDialogLayout(const char* layout);
+    // frame 0 and, unless `swallowTouches` is false (a dialog whose layout
+    // catches touches itself), installs the swallowing listener. Returns the
+    // layout's root, which the dialog owns.
+    engine::Node* loadDialogLayout(const char* layout, bool swallowTouches = true);
     // Marks the dialog shown and plays the timeline from `startFrame` to
     // `endFrame` once.
     void openDialog(int startFrame, int endFrame);

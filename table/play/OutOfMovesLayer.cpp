@@ -44,11 +44,8 @@ T* requireChild(Node* parent, const char* name) {
 bool OutOfMovesLayer::init(GameLayer* owner) {
     if (!Layer::init()) return false;
     m_pOwner = owner;
-    RefPtr<Node> root = CSLoader::createNode(kLayoutName);
-    addChild(root);
-    m_pTimeline = CSLoader::createTimeline(kLayoutName);
-    root->runAction(m_pTimeline);
-    m_pTimeline->gotoFrameAndPause(0);
+    // "touch_catch" takes the touches while the panel is open.
+    Node* root = loadDialogLayout(kLayoutName, false);
 
     m_pTouchCatch = requireChild<Layout>(root, "touch_catch");
     m_pActionNode = requireChild<Node>(root, "action_node");
@@ -111,7 +108,7 @@ void OutOfMovesLayer::show(int openCards) {
     setVisible(true);
     RefPtr<Action> opening = Sequence::create(
         DelayTime::create(kOpenDelay), CallFunc::create([this] {
-            m_pTimeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+            getTimeline()->gotoFrameAndPlay(0, kOpenEndFrame, false);
             showOffer();
         }),
         DelayTime::create(kPromotionDelay), CallFunc::create([] {
@@ -130,7 +127,7 @@ void OutOfMovesLayer::showOffer() {
 
 void OutOfMovesLayer::hide() {
     stopActionByTag(kOpeningTag);
-    m_pTimeline->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
+    getTimeline()->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
     m_pTouchCatch->setEnabled(false);
     RefPtr<Action> hiding =
         Sequence::create(DelayTime::create((kCloseEndFrame - kCloseStartFrame) / 60.0f), Hide::create());
@@ -141,10 +138,10 @@ void OutOfMovesLayer::hide() {
 void OutOfMovesLayer::showWarning(int tableCards) {
     m_nTableCards = tableCards;
     loadText();
-    m_pTimeline->gotoFrameAndPlay(kOpenEndFrame, kWarningEndFrame, false);
+    getTimeline()->gotoFrameAndPlay(kOpenEndFrame, kWarningEndFrame, false);
 }
 
-bool OutOfMovesLayer::isOfferReady() const { return m_pTimeline->getCurrentFrame() >= kOfferReadyFrame; }
+bool OutOfMovesLayer::isOfferReady() const { return getTimeline()->getCurrentFrame() >= kOfferReadyFrame; }
 
 bool OutOfMovesLayer::isWarningShown() const { return std::fabs(m_pNodeTips->getPositionX() - kWarningTipsX) < 0.5f; }
 

@@ -10,18 +10,17 @@
 // and GameLayer::onBtnOutOfMovesCloseTouch. While open, "touch_catch" takes
 // every touch the panel's buttons do not.
 
-#include "engine/core/Scene.h"
+#include "app/common/DialogLayer.h"
 
 class GameLayer;
 
 namespace engine {
-class ActionTimeline;
 class Button;
 class Layout;
 class Text;
 } // namespace engine
 
-class OutOfMovesLayer : public engine::Layer {
+class OutOfMovesLayer : public DialogLayer {
 public:
     static constexpr const char* kLayoutName = "layer_out_of_moves.csb";
     static constexpr const char* kPlayOnLoop = "node_btn_play_on.csb";
@@ -80,7 +79,6 @@ public:
     void loadText();
 
     // For the table's tests and the driver.
-    engine::ActionTimeline* getTimeline() const { return m_pTimeline.get(); }
     engine::Layout* getTouchCatch() const { return m_pTouchCatch; }
     engine::Button* getPlayOnButton() const { return m_pBtnPlayOn; }
     engine::Button* getFreeCardsButton() const { return m_pBtnAddCard3; }
@@ -94,7 +92,6 @@ private:
     void addButtonLoop(engine::Button* button, const char* layout, int endFrame);
 
     GameLayer* m_pOwner = nullptr;
-    engine::RefPtr<engine::ActionTimeline> m_pTimeline;
     engine::Layout* m_pTouchCatch = nullptr;
     engine::Node* m_pActionNode = nullptr;
     engine::Button* m_pBtnClose = nullptr;
