@@ -1,5 +1,6 @@
 #include "i18n/LanguageSelect.h"
 
+#include "app/common/LayoutWidget.h"
 #include "i18n/LanguageLayerOwner.h"
 
 #include "app/common/Notifications.h"
@@ -18,15 +19,6 @@
 
 namespace {
 
-// A named child of the expected type, or null with a log line naming it.
-template <class T>
-T* requireChild(engine::Node* parent, const std::string& name) {
-    if (parent == nullptr) return nullptr; // its own parent was reported missing
-    T* child = dynamic_cast<T*>(parent->getChildByName(name));
-    if (child == nullptr) engine::log("%s: no widget \"%s\"", LanguageSelect::kLayoutName, name.c_str());
-    return child;
-}
-
 } // namespace
 
 engine::RefPtr<LanguageSelect> LanguageSelect::create() {
@@ -39,19 +31,19 @@ bool LanguageSelect::init() {
     if (!Layer::init()) return false;
 
     engine::Node* root = loadDialogLayout(kLayoutName);
-    engine::Node* actionNode = requireChild<engine::Node>(root, "action_node");
-    m_pBtnClose = requireChild<engine::Button>(actionNode, "btn_close");
-    m_pBtnDone = requireChild<engine::Button>(actionNode, "btn_done");
-    m_pTextTitle = requireChild<engine::Text>(actionNode, "text_title");
-    auto* scrollLanguages = requireChild<engine::ScrollView>(actionNode, "scroll_languages");
-    m_pTextDone = requireChild<engine::Text>(m_pBtnDone, "text");
+    engine::Node* actionNode = findLayoutChild<engine::Node>(root, "action_node", kLayoutName);
+    m_pBtnClose = findLayoutChild<engine::Button>(actionNode, "btn_close", kLayoutName);
+    m_pBtnDone = findLayoutChild<engine::Button>(actionNode, "btn_done", kLayoutName);
+    m_pTextTitle = findLayoutChild<engine::Text>(actionNode, "text_title", kLayoutName);
+    auto* scrollLanguages = findLayoutChild<engine::ScrollView>(actionNode, "scroll_languages", kLayoutName);
+    m_pTextDone = findLayoutChild<engine::Text>(m_pBtnDone, "text", kLayoutName);
     if (!m_pBtnClose || !m_pBtnDone || !m_pTextTitle || !scrollLanguages || !m_pTextDone) return false;
 
     for (int i = 0; i < I18N::kLanguageCount; ++i) {
         const std::string entryName = "btn_languages" + std::to_string(i + 1);
-        engine::Node* entry = requireChild<engine::Node>(scrollLanguages, entryName);
-        engine::Button* button = requireChild<engine::Button>(entry, "btn");
-        engine::Node* mark = requireChild<engine::Node>(button, "selectOk");
+        engine::Node* entry = findLayoutChild<engine::Node>(scrollLanguages, entryName, kLayoutName);
+        engine::Button* button = findLayoutChild<engine::Button>(entry, "btn", kLayoutName);
+        engine::Node* mark = findLayoutChild<engine::Node>(button, "selectOk", kLayoutName);
         if (!mark) return false;
         button->setTag(i);
         button->addTouchEventListener(

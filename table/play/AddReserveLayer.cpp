@@ -1,8 +1,8 @@
 #include "table/play/AddReserveLayer.h"
 
+#include "app/common/LayoutWidget.h"
 #include "app/common/Notifications.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,13 +21,6 @@ constexpr int kHidingTag = 8803;
 // Title and description text ids of the two offers.
 constexpr int kTurnoverTitle = 58, kTurnoverDescription = 59;
 constexpr int kReserveTitle = 60, kReserveDescription = 61;
-
-template <class T>
-T* requireChild(Node* parent, const char* name) {
-    T* child = parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-    if (!child) log("%s: no widget \"%s\"", AddReserveLayer::kLayoutName, name);
-    return child;
-}
 
 void loadOffer(Node* offer, int title, int description) {
     auto* titleText = dynamic_cast<Text*>(offer->getChildByName("text_title"));
@@ -49,13 +42,13 @@ bool AddReserveLayer::init(GameLayer* owner) {
     m_pOwner = owner;
     Node* root = loadDialogLayout(kLayoutName);
 
-    m_pActionNode = requireChild<Node>(root, "action_node");
-    m_pTurnover = requireChild<Node>(m_pActionNode, "turnover");
-    m_pReserve = requireChild<Node>(m_pActionNode, "reserve");
-    m_pJoker = requireChild<Node>(m_pActionNode, "joker");
-    m_pBtnBuy = requireChild<Button>(m_pActionNode, "btn_buy");
-    m_pBtnClose = requireChild<Button>(m_pActionNode, "btn_close");
-    m_pNumPrice = requireChild<Text>(m_pBtnBuy, "num");
+    m_pActionNode = findLayoutChild<Node>(root, "action_node", kLayoutName);
+    m_pTurnover = findLayoutChild<Node>(m_pActionNode, "turnover", kLayoutName);
+    m_pReserve = findLayoutChild<Node>(m_pActionNode, "reserve", kLayoutName);
+    m_pJoker = findLayoutChild<Node>(m_pActionNode, "joker", kLayoutName);
+    m_pBtnBuy = findLayoutChild<Button>(m_pActionNode, "btn_buy", kLayoutName);
+    m_pBtnClose = findLayoutChild<Button>(m_pActionNode, "btn_close", kLayoutName);
+    m_pNumPrice = findLayoutChild<Text>(m_pBtnBuy, "num", kLayoutName);
     if (!m_pTurnover || !m_pReserve || !m_pJoker || !m_pBtnBuy || !m_pBtnClose || !m_pNumPrice) return false;
 
     m_pBtnBuy->addTouchEventListener(

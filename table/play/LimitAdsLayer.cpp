@@ -1,7 +1,7 @@
 #include "table/play/LimitAdsLayer.h"
 
+#include "app/common/LayoutWidget.h"
 #include "app/common/Notifications.h"
-#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,13 +16,6 @@ constexpr int kTextTitle = 123; // "Sorry"
 constexpr int kTextOk = 65;     // "OK"
 constexpr int kTextIntro = 124; // "Looks like ads are unavailable right now …"
 
-template <class T>
-T* requireChild(Node* parent, const char* name) {
-    T* child = parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-    if (!child) log("%s: no widget \"%s\"", LimitAdsLayer::kLayoutName, name);
-    return child;
-}
-
 } // namespace
 
 bool LimitAdsLayer::init(GameLayer* owner) {
@@ -30,11 +23,12 @@ bool LimitAdsLayer::init(GameLayer* owner) {
     m_pOwner = owner;
     Node* root = loadDialogLayout(kLayoutName);
 
-    Node* actionNode = requireChild<Node>(root, "action_node");
-    m_pBtnOk = requireChild<Button>(actionNode, "btn_ok");
-    m_pTextOk = requireChild<Text>(m_pBtnOk, "tx_okay");
-    m_pTextTitle = requireChild<Text>(actionNode, "tx_title");
-    m_pTextIntro = requireChild<Text>(requireChild<Node>(actionNode, "menu_panel"), "tx_intro");
+    Node* actionNode = findLayoutChild<Node>(root, "action_node", kLayoutName);
+    m_pBtnOk = findLayoutChild<Button>(actionNode, "btn_ok", kLayoutName);
+    m_pTextOk = findLayoutChild<Text>(m_pBtnOk, "tx_okay", kLayoutName);
+    m_pTextTitle = findLayoutChild<Text>(actionNode, "tx_title", kLayoutName);
+    Node* menuPanel = findLayoutChild<Node>(actionNode, "menu_panel", kLayoutName);
+    m_pTextIntro = findLayoutChild<Text>(menuPanel, "tx_intro", kLayoutName);
     if (!m_pBtnOk || !m_pTextOk || !m_pTextTitle || !m_pTextIntro) return false;
 
     m_pBtnOk->addTouchEventListener(

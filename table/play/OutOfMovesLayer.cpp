@@ -1,9 +1,9 @@
 #include "table/play/OutOfMovesLayer.h"
 
+#include "app/common/LayoutWidget.h"
 #include "app/common/Notifications.h"
 #include "app/common/LoadSkeleton.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Button.h"
@@ -32,13 +32,6 @@ constexpr int kTextCardsLeft = 98; // "You only have %d card left"
 constexpr int kOpeningTag = 8801;
 constexpr int kHidingTag = 8802;
 
-template <class T>
-T* requireChild(Node* parent, const char* name) {
-    T* child = parent ? dynamic_cast<T*>(parent->findDescendant(name)) : nullptr;
-    if (!child) log("%s: no widget \"%s\"", OutOfMovesLayer::kLayoutName, name);
-    return child;
-}
-
 } // namespace
 
 bool OutOfMovesLayer::init(GameLayer* owner) {
@@ -47,21 +40,21 @@ bool OutOfMovesLayer::init(GameLayer* owner) {
     // "touch_catch" takes the touches while the panel is open.
     Node* root = loadDialogLayout(kLayoutName, false);
 
-    m_pTouchCatch = requireChild<Layout>(root, "touch_catch");
-    m_pActionNode = requireChild<Node>(root, "action_node");
-    m_pBtnClose = requireChild<Button>(m_pActionNode, "btn_close");
-    m_pBtnPlayOn = requireChild<Button>(m_pActionNode, "btn_play_on");
-    m_pBtnAddCard3 = requireChild<Button>(m_pActionNode, "btn_add_card_3");
-    m_pJoker0 = requireChild<Node>(m_pActionNode, "joker_0");
-    m_pJoker = requireChild<Node>(m_pActionNode, "joker");
-    m_pCard = requireChild<Node>(m_pActionNode, "card");
-    m_pTextTitle = requireChild<Text>(m_pActionNode, "text_title");
-    m_pTextPlayOn = requireChild<Text>(m_pBtnPlayOn, "text");
-    m_pNumPrice = requireChild<Text>(m_pBtnPlayOn, "num");
-    m_pNodeTips = requireChild<Node>(m_pActionNode, "node_tips");
-    m_pTextTips1 = requireChild<Text>(m_pNodeTips, "text_tips_1");
-    m_pTextTips2 = requireChild<Text>(m_pNodeTips, "text_tips_2");
-    Node* characterAt = requireChild<Node>(m_pActionNode, "node_ani_pos");
+    m_pTouchCatch = findLayoutWidget<Layout>(root, "touch_catch", kLayoutName);
+    m_pActionNode = findLayoutWidget<Node>(root, "action_node", kLayoutName);
+    m_pBtnClose = findLayoutWidget<Button>(m_pActionNode, "btn_close", kLayoutName);
+    m_pBtnPlayOn = findLayoutWidget<Button>(m_pActionNode, "btn_play_on", kLayoutName);
+    m_pBtnAddCard3 = findLayoutWidget<Button>(m_pActionNode, "btn_add_card_3", kLayoutName);
+    m_pJoker0 = findLayoutWidget<Node>(m_pActionNode, "joker_0", kLayoutName);
+    m_pJoker = findLayoutWidget<Node>(m_pActionNode, "joker", kLayoutName);
+    m_pCard = findLayoutWidget<Node>(m_pActionNode, "card", kLayoutName);
+    m_pTextTitle = findLayoutWidget<Text>(m_pActionNode, "text_title", kLayoutName);
+    m_pTextPlayOn = findLayoutWidget<Text>(m_pBtnPlayOn, "text", kLayoutName);
+    m_pNumPrice = findLayoutWidget<Text>(m_pBtnPlayOn, "num", kLayoutName);
+    m_pNodeTips = findLayoutWidget<Node>(m_pActionNode, "node_tips", kLayoutName);
+    m_pTextTips1 = findLayoutWidget<Text>(m_pNodeTips, "text_tips_1", kLayoutName);
+    m_pTextTips2 = findLayoutWidget<Text>(m_pNodeTips, "text_tips_2", kLayoutName);
+    Node* characterAt = findLayoutWidget<Node>(m_pActionNode, "node_ani_pos", kLayoutName);
     if (!m_pTouchCatch || !m_pBtnClose || !m_pBtnPlayOn || !m_pBtnAddCard3 || !m_pJoker0 || !m_pJoker || !m_pCard ||
         !m_pTextTitle || !m_pTextPlayOn || !m_pNumPrice || !m_pNodeTips || !m_pTextTips1 || !m_pTextTips2 ||
         !characterAt)

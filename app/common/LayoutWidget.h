@@ -1,0 +1,29 @@
+#pragma once
+// Looking up a layout's widgets by name. A missing or mistyped widget is
+// logged once with the layout's name and answers null; callers skip what
+// they could not find.
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+
+#include <string>
+
+// The descendant of that name (depth-first, `parent` included) with the
+// expected type, or null with a log line naming the layout and the widget.
+// A null parent (itself reported missing) answers null without a line.
+template <class T>
+T* findLayoutWidget(engine::Node* parent, const std::string& name, const char* layout) {
+    if (parent == nullptr) return nullptr;
+    T* widget = dynamic_cast<T*>(parent->findDescendant(name));
+    if (widget == nullptr) engine::log("%s: no widget \"%s\"", layout, name.c_str());
+    return widget;
+}
+
+// As findLayoutWidget, among the direct children of `parent` only.
+template <class T>
+T* findLayoutChild(engine::Node* parent, const std::string& name, const char* layout) {
+    if (parent == nullptr) return nullptr;
+    T* widget = dynamic_cast<T*>(parent->getChildByName(name));
+    if (widget == nullptr) engine::log("%s: no widget \"%s\"", layout, name.c_str());
+    return widget;
+}
