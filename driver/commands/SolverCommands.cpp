@@ -2,36 +2,14 @@
 // table that open-level would deal next, as driver commands. A line on the
 // running table assumes no tutorial guide is up there.
 
+#include "driver/commands/TableAccess.h"
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"
-#include "engine/core/Director.h"
+#include "engine/services/Random.h"
 #include "table/GameLayer.h"
 #include "tools/solver/Solver.h"
 
-#include <cstdlib>
-
 namespace {
-
-// The table of the running scene, null when another scene runs.
-GameLayer* runningTable() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren())
-        if (auto* table = dynamic_cast<GameLayer*>(child.get())) return table;
-    return nullptr;
-}
-
-// Where the game's generator (the C library's 48-bit one) stands, read
-// without moving it on: seed48 answers the state it replaces, which is put
-// straight back.
-uint64_t generatorState() {
-    unsigned short probe[3] = {0, 0, 0};
-    const unsigned short* was = seed48(probe);
-    unsigned short state[3] = {was[0], was[1], was[2]};
-    seed48(state);
-    return static_cast<uint64_t>(state[0]) | static_cast<uint64_t>(state[1]) << 16 |
-           static_cast<uint64_t>(state[2]) << 32;
-}
 
 const char* outcomeName(Outcome o) {
     switch (o) {
@@ -55,7 +33,7 @@ const CommandRegistration solveCommand(
         } else {
             auto level = CommandInterpreter::parseInt(a[0]);
             if (!level || *level < 1 || *level > 220) return commandError("solve: N must be a level 1..220");
-            DealRandom random = DealRandom::atState(generatorState());
+            DealRandom random = DealRandom::atState(engine::Random::state());
             deal = TableDeal::deal(static_cast<int>(*level), {}, random);
             // The tutorial guides would hold the table to their own pairs
             // (guides 1 and 6) or block it after a tap that passes a pair by

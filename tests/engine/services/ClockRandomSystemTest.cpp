@@ -28,6 +28,17 @@ TEST(Random, SameSeedSameSequenceAsTheCLibrary) {
     EXPECT_EQ(second, lrand48());
 }
 
+TEST(Random, StateIsReadWithoutMovingOnAndRestores) {
+    Random::seed(7);
+    Random::next();
+    const uint64_t saved = Random::state();
+    EXPECT_EQ(Random::state(), saved); // reading does not move it on
+    const long a = Random::next(), b = Random::next();
+    Random::setState(saved);
+    EXPECT_EQ(Random::next(), a);
+    EXPECT_EQ(Random::next(), b);
+}
+
 TEST(System, LanguageCodeFromLocale) {
     const struct {
         const char* locale;
