@@ -14,6 +14,17 @@ public:
     static constexpr int kBoostersPage = 2;
     static constexpr int kCoinsPage = 3;
 
+    // The only ways the balance ("gold") changes, each written to the store
+    // at once.
+    // Spends `price` coins: with fewer than `price` it posts "showGoldShop"
+    // (the coin page opens) and returns false, the balance unchanged; else
+    // it stores "gold" − price, posts "showmoney" and returns true. A price
+    // equal to the balance succeeds and leaves 0.
+    static bool paygold(int price);
+    // Adds `amount` coins (no upper bound; the sum saturates at INT_MAX) and
+    // posts "easeshowmoney".
+    static void getgold(int amount);
+
     static engine::RefPtr<ShopLayer> create() { return engine::makeRef<ShopLayer>(); }
     // Observes "showGoldShop": opens the coin page, then posts
     // "closeNewGameBtnNode".
