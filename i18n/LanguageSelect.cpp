@@ -29,6 +29,7 @@ LanguageSelect::~LanguageSelect() = default;
 
 bool LanguageSelect::init() {
     if (!Layer::init()) return false;
+    setName("LanguageSelect");
 
     engine::Node* root = loadDialogLayout(kLayoutName);
     engine::Node* actionNode = findLayoutChild<engine::Node>(root, "action_node", kLayoutName);

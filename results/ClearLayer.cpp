@@ -264,6 +264,7 @@ void ClearLayer::show(const LevelEnding& ending) {
     m_pWinBtnClose->setVisible(m_nLevel >= kFirstLevelWithWinClose);
     m_bScoreCounting = false;
     m_bShown = true;
+    markWindowOpened();
     m_ending = ending;
     m_nStars = scoring::starsFor(ending.score, starThresholds(m_nLevel));
     m_bPiggyOpen = getDefaultBool("biggyBankOpen");

@@ -18,6 +18,7 @@
 //   ClearLayerEffects.cpp — star reveals, star-coin flights into the piggy
 //                           bank, the piggy figure, the share reward
 
+#include "app/common/ModalWindow.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ActionTimeline.h"
@@ -34,7 +35,7 @@ class SkeletonAnimation;
 class Text;
 } // namespace engine
 
-class ClearLayer : public engine::Layer {
+class ClearLayer : public engine::Layer, public ModalWindow {
 public:
     static constexpr const char* kWinLayout = "layer_win.csb";
     static constexpr const char* kFailLayout = "layer_you_failed.csb";
@@ -102,6 +103,7 @@ public:
 
     // --- read access for the table, the driver and tests ----------------------
     bool isShown() const { return m_bShown; }
+    bool isWindowShown() const override { return m_bShown; }
     bool isWon() const { return m_bWon; }
     bool isLeaving() const { return m_bLeaving; }
     int getLevel() const { return m_nLevel; }

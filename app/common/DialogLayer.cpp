@@ -27,6 +27,7 @@ engine::Node* DialogLayer::loadDialogLayout(const char* layout, bool swallowTouc
 
 void DialogLayer::openDialog(int startFrame, int endFrame) {
     m_bShown = true;
+    markWindowOpened();
     m_pTimeline->gotoFrameAndPlay(startFrame, endFrame, false);
 }
 

@@ -10,10 +10,11 @@
 // ranges; what else a dialog does when it opens or closes stays in the
 // subclass.
 
+#include "app/common/ModalWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ActionTimeline.h"
 
-class DialogLayer : public engine::Layer {
+class DialogLayer : public engine::Layer, public ModalWindow {
 public:
     // Seconds from closing to requestRemoval().
     static constexpr float kRemoveDelay = 1.0f / 3.0f;
@@ -21,6 +22,8 @@ public:
     // True from openDialog() to the next closeDialog().
     bool isShown() const { return m_bShown; }
     engine::ActionTimeline* getTimeline() const { return m_pTimeline.get(); }
+    // Open as the player sees it: while the dialog is modal.
+    bool isWindowShown() const override { return swallowsTouches(); }
 
 protected:
     // Adds the layout `layout` as a child, runs its timeline on it paused at
@@ -28,8 +31,8 @@ protected:
     // catches touches itself), installs the swallowing listener. Returns the
     // layout's root, which the dialog owns.
     engine::Node* loadDialogLayout(const char* layout, bool swallowTouches = true);
-    // Marks the dialog shown and plays the timeline from `startFrame` to
-    // `endFrame` once.
+    // Marks the dialog shown (and opened, for the window order) and plays
+    // the timeline from `startFrame` to `endFrame` once.
     void openDialog(int startFrame, int endFrame);
     // Only while shown (returns false otherwise): clears the mark, plays
     // `startFrame` … `endFrame` once and posts "closeNewGameBtnNode".

@@ -39,6 +39,7 @@ void loadOffer(Node* offer, int title, int description) {
 
 bool AddReserveLayer::init(GameLayer* owner) {
     if (!Layer::init()) return false;
+    setName("AddReserveLayer");
     m_pOwner = owner;
     Node* root = loadDialogLayout(kLayoutName);
 
@@ -65,6 +66,7 @@ bool AddReserveLayer::init(GameLayer* owner) {
 void AddReserveLayer::show(int type, int price) {
     stopActionByTag(kHidingTag);
     setVisible(true);
+    markWindowOpened();
     for (Node* offer : {m_pTurnover, m_pReserve, m_pJoker}) offer->setVisible(false);
     (type == kTurnover ? m_pTurnover : m_pReserve)->setVisible(true);
     m_pNumPrice->setString(std::to_string(price));

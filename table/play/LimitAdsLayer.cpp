@@ -20,6 +20,7 @@ constexpr int kTextIntro = 124; // "Looks like ads are unavailable right now …
 
 bool LimitAdsLayer::init(GameLayer* owner) {
     if (!Layer::init()) return false;
+    setName("LimitAdsLayer");
     m_pOwner = owner;
     Node* root = loadDialogLayout(kLayoutName);
 
@@ -39,7 +40,10 @@ bool LimitAdsLayer::init(GameLayer* owner) {
     return true;
 }
 
-void LimitAdsLayer::show() { getTimeline()->gotoFrameAndPlay(0, kOpenEndFrame, false); }
+void LimitAdsLayer::show() {
+    markWindowOpened();
+    getTimeline()->gotoFrameAndPlay(0, kOpenEndFrame, false);
+}
 
 void LimitAdsLayer::hide() { getTimeline()->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false); }
 

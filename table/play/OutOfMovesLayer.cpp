@@ -36,6 +36,7 @@ constexpr int kHidingTag = 8802;
 
 bool OutOfMovesLayer::init(GameLayer* owner) {
     if (!Layer::init()) return false;
+    setName("OutOfMovesLayer");
     m_pOwner = owner;
     // "touch_catch" takes the touches while the panel is open.
     Node* root = loadDialogLayout(kLayoutName, false);
@@ -95,6 +96,7 @@ void OutOfMovesLayer::addButtonLoop(Button* button, const char* layout, int endF
 
 void OutOfMovesLayer::show(int openCards) {
     m_bShuffleOffer = offersShuffle(openCards);
+    markWindowOpened();
     m_pTouchCatch->setEnabled(true);
     stopActionByTag(kOpeningTag);
     stopActionByTag(kHidingTag);
@@ -135,6 +137,8 @@ void OutOfMovesLayer::showWarning(int tableCards) {
 }
 
 bool OutOfMovesLayer::isOfferReady() const { return getTimeline()->getCurrentFrame() >= kOfferReadyFrame; }
+
+bool OutOfMovesLayer::isWindowShown() const { return m_pOwner->isOutOfMovesShown(); }
 
 bool OutOfMovesLayer::isWarningShown() const { return std::fabs(m_pNodeTips->getPositionX() - kWarningTipsX) < 0.5f; }
 

@@ -74,6 +74,8 @@ public:
     bool isOfferReady() const;
     // The warning has played ("node_tips" at x 88).
     bool isWarningShown() const;
+    // While the table says the panel is shown.
+    bool isWindowShown() const override;
 
     // Fonts and captions in the current language; also on "languageChange".
     void loadText();
