@@ -6,7 +6,7 @@ heavy rank, felt-green table, gold accents, rounded cream panels with warm
 brown edges, white captions with a dark outline. Run it after changing a
 picture; the results are committed (small PNGs, JPEG for full-screen art).
 
-    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui]
+    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map]
 
 Needs Debian's imagemagick and the fonts of scripts/install-deps.sh.
 """
@@ -20,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import art_cards  # noqa: E402
+import art_map  # noqa: E402
 import art_ui  # noqa: E402
 from art_common import Painter  # noqa: E402
 
@@ -27,7 +28,7 @@ from art_common import Painter  # noqa: E402
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets", "res"))
-    parser.add_argument("--only", choices=["cards", "table", "hud", "ui"])
+    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map"])
     args = parser.parse_args()
     painter = Painter(os.path.abspath(args.out))
     groups = {
@@ -35,6 +36,7 @@ def main():
         "table": art_ui.draw_table,
         "hud": art_ui.draw_hud,
         "ui": art_ui.draw_ui,
+        "map": art_map.draw_map,
     }
     try:
         for name, draw in groups.items():
