@@ -1,43 +1,38 @@
 #include "map/LevelLayer.h"
 
 #include "app/common/Helpers.h"
+#include "app/common/LayoutWidget.h"
 #include "app/common/Notifications.h"
-#include "app/common/SceneFlow.h"
 #include "app/common/Settings.h"
-#include "app/common/Sound.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CSLoader.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
+#include "frontend/SettingLayer.h"
+#include "host/HostBridge.h"
+#include "host/MessageCode.h"
 #include "i18n/I18N.h"
+#include "map/BuyHeartLayer.h"
+#include "map/EvaluateLayer.h"
+#include "map/FreeGift.h"
+#include "map/GameTarget.h"
 #include "map/Lives.h"
-#include "table/GameLayer.h"
+#include "map/MapItemPos.h"
+#include "map/PlanetGiftLayer.h"
+#include "shop/ShopLayer.h"
 
-#include <algorithm>
 #include <numeric>
 #include <string>
 
 namespace {
 
-// Text ids of the least map's captions.
-constexpr int kTextLevel = 33; // "Level"
-constexpr int kTextPlay = 38;  // "Play"
+constexpr int kTextFull = 2; // "Full"
 
-// The least map's pictures: the felt, its decoration (a top band with the
-// star and life signs beside their counts, a medallion behind the offered
-// level) and the Play button, grey while no life is left.
-constexpr const char* kBackground = "images/table_bg.jpg";
-constexpr const char* kDecoration = "images/map_overlay.png";
-constexpr const char* kPlayImage = "images/btn_green.png";
-constexpr const char* kPlayDisabledImage = "images/btn_grey.png";
-
-engine::Text* addLabel(engine::Node* parent, const char* name, engine::Vec2 position, float size) {
-    engine::RefPtr<engine::Text> label = engine::Text::create("", I18N::getBodyFont(I18N::LanguageId), size);
-    label->setName(name);
-    label->setPosition(position);
-    parent->addChild(label);
-    return label.get();
-}
+// Where the settings panel waits while closed.
+constexpr float kSettingsClosedX = -590;
 
 } // namespace
 
@@ -45,6 +40,7 @@ int LevelLayer::levelStarNum[kLevelCount] = {};
 bool LevelLayer::isinitlsn = false;
 int LevelLayer::lastHeart = 0;
 int LevelLayer::lastHeartTime = 0;
+int LevelLayer::lastPackTime = 0;
 
 void LevelLayer::loadLevelStarNum() {
     if (isinitlsn) return;
@@ -63,88 +59,195 @@ int LevelLayer::getFrontierLevel() {
 
 engine::RefPtr<engine::Scene> LevelLayer::createScene(int level, bool fromTitle, bool afterWin) {
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    scene->addChild(create(level, fromTitle, afterWin));
+    if (engine::RefPtr<LevelLayer> map = create(level, fromTitle, afterWin)) scene->addChild(map);
     return scene;
 }
+
+LevelLayer::~LevelLayer() {
+    // The settings panel outlives the map: the next scene takes it over.
+    SettingLayer* panel = SettingLayer::getInstance();
+    if (panel->getParent() == this) panel->removeFromParentAndCleanup(false);
+}
+
+// --- build ----------------------------------------------------------------------
 
 bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
     if (!Layer::init()) return false;
     setName("LevelLayer");
+    extendMapItemPos();
     m_nAutoLevel = level;
     m_bFromTitle = fromTitle;
     m_bAfterWin = afterWin;
+    for (int code : {kMsgPlacement3Hide, kMsgPlacement2Hide, kMsgPlacement1Hide}) sendMesseageToAndroid(code);
 
     loadLevelStarNum();
     gameType = 1;
+
+    SettingLayer* panel = SettingLayer::getInstance();
+    if (panel->getParent()) panel->removeFromParentAndCleanup(false);
+    panel->setPosition({kSettingsClosedX, 0});
+    addChild(panel, 5);
+    panel->InitActAction();
+
+    engine::RefPtr<GameTarget> target = GameTarget::create();
+    if (!target) return false;
+    target->bindLevelLayer(this);
+    addChild(target, 5);
+    m_pGameTarget = target.get();
+    engine::RefPtr<ShopLayer> shop = ShopLayer::create();
+    addChild(shop, 10);
+    m_pShopLayer = shop.get();
+
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_scene/box.plist");
+    engine::RefPtr<engine::Node> root = engine::CSLoader::createNode(kLayoutName);
+    addChild(root);
+    if (!lookUpWidgets(root.get())) return false;
+
     m_nCurLevel = getFrontierLevel();
-    const int lastPlayable = std::min(m_nCurLevel, kLevelCount);
-    m_nOfferedLevel = level >= 1 && level <= lastPlayable ? level : lastPlayable;
+    m_pStarNum->setString(std::to_string(getTotalStars()));
+    m_nShownGold = m_nTargetGold = getDefaultInt("gold");
+    m_pGoldNum->setString(std::to_string(m_nShownGold));
+    m_pPrompt->setVisible(false);
+    m_pPromptNum->setVisible(false);
+
+    initStarterPack();
+    observeEvents();
+
+    const float topY = mapItemPos[kLevelCount - 1].y;
+    m_pMapView->setInnerContainerSize({720, topY + 130});
+    m_pMapView->jumpToPercentVertical(scrollPercentForLevel(m_nCurLevel));
+    for (int k = 0; k < 4; ++k)
+        if (auto* box = dynamic_cast<engine::Sprite*>(m_pMapView->getInnerContainer()->findDescendant(
+                "box" + std::to_string(k))))
+            box->setSpriteFrame(kBoxLevels[k] < m_nCurLevel ? "level_scene/box_open.png" : "level_scene/box.png");
+
+    buildScenery(m_pPages[0]);
+    placeLevelItems();
+
+    // The big promotion panel shows on every third entry from level 10 on.
+    if (levelStarNum[9] > 0) {
+        const int times = getDefaultInt("inMapLevelTimes");
+        if (times < 2) {
+            setDefaultInt("inMapLevelTimes", times + 1);
+        } else {
+            m_bShowBigAd = true;
+            setDefaultInt("inMapLevelTimes", 0);
+        }
+    }
+
+    bindSideButtons();
+    installInputListeners();
 
     const LifeMark mark = getLifeMark();
     lastHeart = mark.lastHeart;
     lastHeartTime = mark.lastHeartTime;
-
-    buildLeastMap();
-    loadText();
-    engine::NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange,
-                                                            [this] { loadText(); });
+    startHeartUpdate();
     scheduleUpdate();
+    loadText();
     return true;
 }
 
-void LevelLayer::buildLeastMap() {
-    for (const char* picture : {kBackground, kDecoration}) {
-        engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(picture);
-        sprite->setPosition({360, 640});
-        addChild(sprite);
+bool LevelLayer::lookUpWidgets(engine::Node* root) {
+    const char* L = kLayoutName;
+    engine::Node* levelAll = findLayoutWidget<engine::Node>(root, "level_all", L);
+    engine::Node* level = findLayoutWidget<engine::Node>(levelAll, "level", L);
+    m_pMapView = findLayoutWidget<engine::ScrollView>(level, "map", L);
+    m_pBtnMenu = findLayoutWidget<engine::Button>(level, "btn_level_setting1", L);
+    m_pPrompt = findLayoutWidget<engine::Node>(level, "Prompt_1", L);
+    m_pPromptNum = findLayoutWidget<engine::Node>(m_pPrompt, "Prompt_mub", L);
+    engine::Node* bar = findLayoutWidget<engine::Node>(level, "status_bar", L);
+    m_pStarNum = findLayoutWidget<engine::Text>(bar, "star_num", L);
+    m_pHeart = findLayoutWidget<engine::Node>(bar, "game_level_heart", L);
+    m_pLivesNum = findLayoutWidget<engine::Text>(m_pHeart, "num", L);
+    m_pUnlimited = findLayoutWidget<engine::Node>(m_pHeart, "sprite_unlimited", L);
+    m_pNumTime = findLayoutWidget<engine::Text>(bar, "num_time", L);
+    m_pTxFull = findLayoutWidget<engine::Text>(bar, "tx_full", L);
+    m_pBtnAddLives = findLayoutWidget<engine::Button>(bar, "btn_add_lives", L);
+    m_pGoldNum = findLayoutWidget<engine::Text>(bar, "gold_num", L);
+    m_pBtnAddGold = findLayoutWidget<engine::Button>(bar, "btn_add_gold", L);
+
+    engine::Node* side = findLayoutWidget<engine::Node>(levelAll, "level_setting", L);
+    m_pStarterPackNode = findLayoutChild<engine::Node>(side, "btn_starter_pack", L);
+    m_pBtnStarterPack = findLayoutChild<engine::Button>(m_pStarterPackNode, "btn_starter_pack", L);
+    m_pStarterPackNum = findLayoutWidget<engine::Text>(m_pBtnStarterPack, "num", L);
+    m_pBtnRanking = findLayoutWidget<engine::Button>(side, "btn_ranking_list", L);
+    m_pWatchNode = findLayoutChild<engine::Node>(side, "btn_watch", L);
+    m_pBtnWatch = findLayoutChild<engine::Button>(m_pWatchNode, "btn_watch", L);
+    m_pPlanetGiftNode = findLayoutChild<engine::Node>(side, "btn_planet_gift", L);
+    m_pBtnPlanetGift = dynamic_cast<engine::Button*>(m_pPlanetGiftNode);
+    m_pGoodNode = findLayoutWidget<engine::Node>(levelAll, "btn_good", L);
+    m_pBtnGood = findLayoutChild<engine::Button>(m_pGoodNode, "btn_good", L);
+    m_pBtnPiggyBank = findLayoutWidget<engine::Button>(levelAll, "btn_piggy_bank", L);
+    m_pPiggyGold = findLayoutWidget<engine::Text>(m_pBtnPiggyBank, "tx_gold_num", L);
+    m_pPiggyRedCircle = findLayoutWidget<engine::Node>(m_pBtnPiggyBank, "shape_redcircular", L);
+
+    for (int p = 0; p < 5; ++p)
+        m_pPages[p] = findLayoutWidget<engine::Node>(m_pMapView, "node_maps" + std::to_string(p + 1), L);
+    m_pUserMarker = findLayoutWidget<engine::Node>(m_pMapView, "img_user", L);
+    m_pCurrentParticle = findLayoutWidget<engine::Node>(m_pPages[0], "particle_current_level", L);
+
+    for (engine::Node* widget :
+         std::initializer_list<engine::Node*>{m_pMapView, m_pBtnMenu, m_pPromptNum, m_pStarNum, m_pLivesNum,
+                                              m_pUnlimited, m_pNumTime, m_pTxFull, m_pBtnAddLives, m_pGoldNum,
+                                              m_pBtnAddGold, m_pBtnStarterPack, m_pStarterPackNum, m_pBtnRanking,
+                                              m_pBtnWatch, m_pPlanetGiftNode, m_pBtnGood, m_pPiggyGold,
+                                              m_pPiggyRedCircle, m_pUserMarker, m_pCurrentParticle, m_pPages[4]})
+        if (widget == nullptr) return false;
+    return buildLevelItems(m_pPages[0]);
+}
+
+void LevelLayer::observeEvents() {
+    auto* centre = engine::NotificationCenter::getInstance();
+    centre->addObserver(this, Notifications::kShowMoney, [this] {
+        m_bGoldEasing = false;
+        m_nShownGold = m_nTargetGold = getDefaultInt("gold");
+        m_pGoldNum->setString(std::to_string(m_nShownGold));
+    });
+    centre->addObserver(this, Notifications::kEaseShowMoney, [this] {
+        m_nTargetGold = getDefaultInt("gold");
+        m_nShownGold = std::atoi(m_pGoldNum->getString().c_str());
+        m_bGoldEasing = true;
+    });
+    centre->addObserver(this, Notifications::kFlushHeart, [this] { onFlushHeart(); });
+    centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
+    centre->addObserver(this, Notifications::kLanguageChange, [this] {
+        loadText();
+        SettingLayer::getInstance()->loadText();
+    });
+}
+
+// --- per frame --------------------------------------------------------------------
+
+void LevelLayer::update(float /*dt*/) {
+    updateEaseShowGold();
+    updateLeapfrog();
+    if (!m_bFirstFrameDone) {
+        m_bFirstFrameDone = true;
+        updateCheckShowLayerType();
     }
-    m_pStarNum = addLabel(this, "star_num", {120, 1220}, 36);
-    m_pStarNum->setString(std::to_string(getTotalStars()));
-    m_pLivesNum = addLabel(this, "num_lives", {600, 1220}, 36);
-    m_pLevelText = addLabel(this, "text_level", {360, 760}, 48);
-    m_pLevelNum = addLabel(this, "num_level", {360, 680}, 64);
-    m_pLevelNum->setString(std::to_string(m_nOfferedLevel));
-
-    engine::RefPtr<engine::Button> play = engine::Button::create(kPlayImage, kPlayImage, kPlayDisabledImage);
-    play->setName("btn_play");
-    play->setContentSize({260, 100});
-    play->setPosition({360, 520});
-    play->addTouchEventListener(
-        [this](engine::Ref* sender, engine::Widget::TouchEventType type) { onBtnPlayTouch(sender, type); });
-    addChild(play);
-    m_pBtnPlay = play.get();
-    m_pPlayText = addLabel(m_pBtnPlay, "text", {130, 50}, 40);
-
-    m_nLives = -1; // shown on the first refresh
-    showLives();
+    updateButtomPos();
+    updatePiggyLabel();
+    m_pWatchNode->setVisible(isVideoReady() && getDefaultBool("bShowAsd"));
+    updateMoles();
 }
 
-void LevelLayer::showLives() {
-    const int lives = getLivesAt({lastHeart, lastHeartTime}, getTimeSec(), getMaxLives());
-    if (lives == m_nLives) return;
-    m_nLives = lives;
-    m_pLivesNum->setString(std::to_string(lives));
-    m_pBtnPlay->setEnabled(lives > 0 && !m_bLeaving);
+// What opens by itself when the map is entered. This is its least form: no
+// lives after a level left opens the lives dialog, and a level the map was
+// entered with opens its start dialog (unless a win screen was closed). The
+// star flight, prize boxes and the popups that compete for the screen come
+// on top of this later.
+void LevelLayer::updateCheckShowLayerType() {
+    if (m_nAutoLevel <= 0 && !m_bAfterWin) return;
+    if (m_nLives == 0 && !m_bAfterWin) {
+        showBuyHeartLayer();
+        return;
+    }
+    if (!m_bAfterWin) showTarget();
 }
 
-void LevelLayer::update(float /*dt*/) { showLives(); }
+// --- texts --------------------------------------------------------------------------
 
 void LevelLayer::loadText() {
-    const char* body = I18N::getBodyFont(I18N::LanguageId);
-    for (engine::Text* label : {m_pStarNum, m_pLivesNum, m_pLevelNum, m_pPlayText}) label->setFontName(body);
-    m_pLevelText->setFontName(I18N::getTitleFont(I18N::LanguageId));
-    setTextStringAndScale(m_pLevelText, kTextLevel);
-    setTextStringAndScale(m_pPlayText, kTextPlay);
-}
-
-void LevelLayer::onBtnPlayTouch(engine::Ref* /*sender*/, engine::Widget::TouchEventType type) {
-    if (type != engine::Widget::TouchEventType::ENDED || m_bLeaving || m_nLives < 1) return;
-    engine::RefPtr<engine::Scene> table = GameLayer::createScene(m_nOfferedLevel, false, false, false, false);
-    if (!table) return;
-    playSoundEffect("Button");
-    // As the level start dialog does: its booster keys are cleared.
-    for (const char* key : {"boost1", "boost2", "boost3"}) setDefaultBool(key, false);
-    m_bLeaving = true;
-    m_pBtnPlay->setEnabled(false);
-    replaceSceneWithFade(table);
+    m_pTxFull->setFontName(I18N::getBodyFont(I18N::LanguageId));
+    setTextStringAndScale(m_pTxFull, kTextFull);
 }

@@ -1,28 +1,67 @@
 #pragma once
-// The level map, the hub scene between the title and the card table.
+// The level map, the hub scene between the title and the card table: 220
+// level buttons along a tall scrolling landscape, the status bar (stars,
+// lives and their timer, coins), the side buttons of the economy, and every
+// dialog of the progression as a child.
 //
 // The class-level statics carry progress between scenes: the stars of every
 // level (loaded once per process, then kept current by the result screen),
-// the hard-level flags and the lives bookkeeping.
+// the hard-level flags, the lives bookkeeping and the starter-pack window.
+// The scene itself is rebuilt from scratch each time it is entered.
 //
-// The scene itself is in its least form: it shows the total of stars, the
-// lives and one level on offer — the level it was entered with, when that
-// level is unlocked, else the frontier level — with a "Play" button that
-// starts that level on a new card table. The map picture, the level buttons
-// and every dialog hosted on the map are built on this class later.
+// Only 28 level buttons exist; every frame they are re-placed over the part
+// of the map on screen and re-labelled for the levels they stand for.
+//
+// Sections of the implementation:
+//   LevelLayer.cpp         — statics, build, entry, per-frame update,
+//                            arrival, texts
+//   LevelLayerButtons.cpp  — the level-button pool and its touches
+//   LevelLayerStatus.cpp   — status bar: lives, coins; side buttons and
+//                            their layout; the starter-pack window
+//   LevelLayerDialogs.cpp  — the show/remove pairs, the settings panel's
+//                            slide, the Back key
+//   LevelLayerScenery.cpp  — decorations, map animals, the background
+//                            leapfrog
 
+#include "app/common/ModalWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "i18n/LanguageLayerOwner.h"
+#include "i18n/LanguageSelect.h"
 #include "levels/HardLevels.h"
+#include "map/BuyHeartLayer.h"
+#include "map/EvaluateLayer.h"
+#include "map/FreeGift.h"
+#include "map/PlanetGiftLayer.h"
+
+#include <array>
+#include <vector>
 
 namespace engine {
 class Button;
+class ScrollView;
+class SkeletonAnimation;
 class Text;
 } // namespace engine
 
-class LevelLayer : public engine::Layer {
+class GameTarget;
+class ShopLayer;
+
+class LevelLayer : public engine::Layer, public LanguageLayerOwner {
 public:
     static constexpr int kLevelCount = 220;
+    static constexpr const char* kLayoutName = "scene_level.csb";
+    // Level buttons in the pool.
+    static constexpr int kPoolSize = 28;
+    // Levels after which a prize-box choice is offered.
+    static constexpr std::array<int, 4> kBoxLevels = {8, 13, 21, 33};
+    // A level button released after the map moved further than this under
+    // the touch opens nothing.
+    static constexpr float kTouchSlop = 50;
+    // The starter-pack offer window, seconds, and the cycle it repeats in.
+    static constexpr int kPackWindowSeconds = 115200;
+    static constexpr int kPackCycleSeconds = 604799;
+    static constexpr int kPackRestartSeconds = 86401;
 
     // Stars (0 … 3) of level i + 1 in entry i.
     static int levelStarNum[kLevelCount];
@@ -30,9 +69,12 @@ public:
     static bool isinitlsn;
     // 1 for a hard level (entry level − 1), else 0.
     static constexpr const int (&anHardLevel)[kLevelCount] = HardLevels::anHardLevel;
-    // Copies of "lastHeart" and "lastHeartTime", loaded when a map is built.
+    // Copies of "lastHeart" and "lastHeartTime", loaded when a map is built
+    // and on "flushHeart".
     static int lastHeart;
     static int lastHeartTime;
+    // Start of the current starter-pack window, seconds ("lastPackTime").
+    static int lastPackTime;
 
     // Loads levelStarNum from "lv%dsn" (levels 1 … 220, default 0) unless it
     // was loaded before in this process.
@@ -43,51 +85,206 @@ public:
     // none; 221 when the last level has stars.
     static int getFrontierLevel();
 
-    // A scene holding a new map. `level` is the level to offer (0: none),
-    // `fromTitle` says the map was entered from the title screen, `afterWin`
-    // that a win screen was closed without going on. Never null.
+    // A scene holding a new map. `level` is the level whose start dialog
+    // opens on arrival (0: none), `fromTitle` says the map was entered from
+    // the title screen, `afterWin` that a win screen was closed without
+    // going on. Never null.
     static engine::RefPtr<engine::Scene> createScene(int level, bool fromTitle, bool afterWin);
     static engine::RefPtr<LevelLayer> create(int level, bool fromTitle, bool afterWin) {
         return engine::makeRef<LevelLayer>(level, fromTitle, afterWin);
     }
-    // Marks the map as the running scene (gameType 1), loads the stars and
-    // the lives and builds the least map.
+    // Marks the map as the running scene (gameType 1) and builds it. False
+    // when "scene_level.csb" lacks a widget the map needs (logged).
     bool init(int level, bool fromTitle, bool afterWin);
+    ~LevelLayer() override;
 
-    // Refreshes the lives shown, and whether Play can start a level.
+    // Coin counter, level-button pool, leapfrog, the arrival on the first
+    // frame, side-button layout, piggy label, video button, animals' idle.
     void update(float dt) override;
     // Captions in the current language; also on "languageChange".
     void loadText();
 
-    // "btn_play": on release, while a life is left, starts the offered level
-    // through GameLayer::createScene with no boosters (1 s fade). Later
-    // touches do nothing.
-    void onBtnPlayTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    // --- dialogs (LevelLayerDialogs.cpp) ---
+    // Each show does nothing while its dialog is open; otherwise it builds
+    // the dialog, adds it at its z order, keeps it and shows it. Each remove
+    // detaches the dialog and forgets it.
+    void showBuyHeartLayer();
+    void removeBuyHeartLayer();
+    void showEvaluateLayer();
+    void removeEvaluateLayer();
+    void showFreeGift();
+    void removeFreeGift();
+    void showPlanetGiftLayer();
+    void removePlanetGiftLayer();
+    void showAchievementLayer();
+    void showPiggyBankLayer();
+    // Opens the level-start dialog for the level the map was entered with,
+    // when there is one.
+    void showTarget();
+    // Every touch of the map is claimed from now on (Play was pressed; the
+    // scene is about to be replaced).
+    void nottouch();
+    // Some dialog of the map is shown.
+    bool isWindowOpen() const;
+    // The settings panel: the menu button toggles it; Back on the panel and
+    // its own buttons close it through BtnBackToGameTouch.
+    void BtnBackToGameTouch();
+    // A slide started by the Back key is under way.
+    bool getBSettingBack() const { return m_bSettingsBusy; }
+    bool isSettingsOpen() const { return m_bSettingsOpen; }
+    // The floating promotion button comes with the promotion widgets; until
+    // then there is none to show or close.
+    void ShowNewGameBtnNode() {}
+    void closeNewGameBtnNode() {}
 
+    // Back key: ignored while a dialog is shown; otherwise toggles the
+    // settings panel unless a slide is under way.
+    void onKeyReleased();
+    // Level button handler (sender: the button, tag = level).
+    void onBtnLevelTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+
+    // --- state, for the tests and the driver ---
     int getAutoLevel() const { return m_nAutoLevel; }
     bool isFromTitle() const { return m_bFromTitle; }
     bool isAfterWin() const { return m_bAfterWin; }
     int getCurLevel() const { return m_nCurLevel; }
     int getLives() const { return m_nLives; }
-    // The level "btn_play" starts (1 … 220).
-    int getOfferedLevel() const { return m_nOfferedLevel; }
+    int getFirstVisible() const { return m_nFirstVisible; }
+    int getShownGold() const { return m_nShownGold; }
+    engine::ScrollView* getMapView() const { return m_pMapView; }
+    GameTarget* getGameTarget() const { return m_pGameTarget; }
+    BuyHeartLayer* getBuyHeartLayer() const { return m_pBuyHeartLayer.get(); }
+    ShopLayer* getShopLayer() const { return m_pShopLayer; }
+    PlanetGiftLayer* getPlanetGiftLayer() const { return m_pPlanetGiftLayer.get(); }
+    EvaluateLayer* getEvaluateLayer() const { return m_pEvaluateLayer.get(); }
+    FreeGift* getFreeGift() const { return m_pFreeGift.get(); }
+
+    // One pool button as the map shows it now.
+    struct LevelItem {
+        engine::Node* node = nullptr;
+        engine::Button* button = nullptr;
+        engine::Node* stars[3] = {};
+        engine::Node* num = nullptr;
+        engine::Node* lock = nullptr;
+        engine::Node* cur = nullptr;
+        // What the button was last labelled for, so labels change only when
+        // the level under it does (0: hidden).
+        int level = 0;
+        int stars_ = -1;
+        bool unlocked = false;
+    };
+    const std::array<LevelItem, kPoolSize>& getLevelItems() const { return m_aLevelItems; }
+    // The visible pool button of level n, null when it is off screen.
+    const LevelItem* findLevelItem(int level) const;
+    // The status bar's labels.
+    engine::Text* getLivesLabel() const { return m_pLivesNum; }
+    engine::Text* getTimeLabel() const { return m_pNumTime; }
+    engine::Node* getStarterPackButton() const { return m_pStarterPackNode; }
+    engine::Text* getStarterPackLabel() const { return m_pStarterPackNum; }
+
+protected:
+    // LanguageLayerOwner
+    engine::Node* getLanguageLayerParent() override { return this; }
+    int getLanguageLayerZOrder() const override { return 5; }
 
 private:
-    void buildLeastMap();
-    void showLives();
+    // LevelLayer.cpp
+    bool lookUpWidgets(engine::Node* root);
+    void observeEvents();
+    void updateCheckShowLayerType();
+
+    // LevelLayerButtons.cpp
+    bool buildLevelItems(engine::Node* page);
+    void updateEaseShowGold();
+    void placeLevelItems();
+    void labelLevelItem(LevelItem& item, int level);
+
+    // LevelLayerStatus.cpp
+    void heartUpdate(float dt);
+    void startHeartUpdate();
+    void onFlushHeart();
+    void stepGoldCounter();
+    void initStarterPack();
+    void packUpdate(float dt);
+    void showPackTime(int secondsLeft);
+    void updateButtomPos();
+    void updatePiggyLabel();
+    void bindSideButtons();
+
+    // LevelLayerDialogs.cpp
+    void openSettings();
+    void onBtnMenuTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    void installInputListeners();
+    template <class Dialog>
+    void attachDialog(engine::RefPtr<Dialog>& slot, engine::RefPtr<Dialog> dialog, int z);
+
+    // LevelLayerScenery.cpp
+    void buildScenery(engine::Node* page1);
+    void createMapSpineAni();
+    void updateLeapfrog();
+    void updateMoles();
 
     int m_nAutoLevel = 0;
     bool m_bFromTitle = false;
     bool m_bAfterWin = false;
     int m_nCurLevel = 1;
-    int m_nOfferedLevel = 1;
     int m_nLives = 0;
+    int m_nFirstVisible = 0;
+    engine::Vec2 m_touchStartPos;
+    bool m_bGoldEasing = false;
+    int m_nShownGold = 0;
+    int m_nTargetGold = 0;
+    bool m_bSettingsOpen = false;
+    bool m_bSettingsBusy = false;
+    bool m_bShowBigAd = false;
+    bool m_bMoleActive = false;
+    float m_fMoleTimer = 0;
+    bool m_bFirstFrameDone = false;
     bool m_bLeaving = false;
 
+    // Widgets of "scene_level.csb".
+    engine::ScrollView* m_pMapView = nullptr;
+    engine::Node* m_pPages[5] = {};
+    engine::Button* m_pBtnMenu = nullptr;
+    engine::Node* m_pPrompt = nullptr;
+    engine::Node* m_pPromptNum = nullptr;
     engine::Text* m_pStarNum = nullptr;
+    engine::Node* m_pHeart = nullptr;
     engine::Text* m_pLivesNum = nullptr;
-    engine::Text* m_pLevelText = nullptr;
-    engine::Text* m_pLevelNum = nullptr;
-    engine::Button* m_pBtnPlay = nullptr;
-    engine::Text* m_pPlayText = nullptr;
+    engine::Node* m_pUnlimited = nullptr;
+    engine::Text* m_pNumTime = nullptr;
+    engine::Text* m_pTxFull = nullptr;
+    engine::Button* m_pBtnAddLives = nullptr;
+    engine::Text* m_pGoldNum = nullptr;
+    engine::Button* m_pBtnAddGold = nullptr;
+    engine::Node* m_pStarterPackNode = nullptr;
+    engine::Button* m_pBtnStarterPack = nullptr;
+    engine::Text* m_pStarterPackNum = nullptr;
+    engine::Button* m_pBtnRanking = nullptr;
+    engine::Node* m_pWatchNode = nullptr;
+    engine::Button* m_pBtnWatch = nullptr;
+    engine::Node* m_pPlanetGiftNode = nullptr;
+    engine::Button* m_pBtnPlanetGift = nullptr;
+    engine::Node* m_pGoodNode = nullptr;
+    engine::Button* m_pBtnGood = nullptr;
+    engine::Button* m_pBtnPiggyBank = nullptr;
+    engine::Text* m_pPiggyGold = nullptr;
+    engine::Node* m_pPiggyRedCircle = nullptr;
+    engine::Node* m_pUserMarker = nullptr;
+    engine::Node* m_pCurrentParticle = nullptr;
+    engine::Node* m_pBackgrounds[2] = {};
+    engine::Node* m_pAnimalLayers[2] = {};
+    std::vector<engine::SkeletonAnimation*> m_apMoles, m_apDogs, m_apButterflies;
+    engine::Node* m_pTouchBlock = nullptr;
+
+    std::array<LevelItem, kPoolSize> m_aLevelItems;
+
+    // Dialogs of the map: the level-start dialog and the shop live as long
+    // as the map; the others exist while open.
+    GameTarget* m_pGameTarget = nullptr;
+    ShopLayer* m_pShopLayer = nullptr;
+    engine::RefPtr<BuyHeartLayer> m_pBuyHeartLayer;
+    engine::RefPtr<EvaluateLayer> m_pEvaluateLayer;
+    engine::RefPtr<FreeGift> m_pFreeGift;
+    engine::RefPtr<PlanetGiftLayer> m_pPlanetGiftLayer;
 };

@@ -17,8 +17,18 @@ int getMaxLivesFromDefaut();
 // The maximum of lives: the stored "max_live" when it is 5 … 7, else 5.
 int getMaxLives();
 
+// Stores a new maximum in "max_live".
+void setMaxLives(int maximum);
+
 // Unlimited lives run: 0 ≤ now − "unlimited_time" < 86400.
 bool isUnlimitedLives();
+// "unlimited_time": when unlimited lives were last bought (0: never).
+int getUnlimitedStartTime();
+// Stores now as the start of unlimited lives.
+void savetUnlimitedStartTime();
+// Seconds of unlimited lives left ("unlimited_time" + 86400 − now), 0 when
+// they ran out.
+int getUnlimitedSecondsLeft();
 
 // The stored pair: lives at the regeneration mark and the mark itself.
 struct LifeMark {
@@ -29,9 +39,12 @@ struct LifeMark {
 };
 
 // Lives at `now`: min(maximum, lastHeart + ⌊(now − lastHeartTime) / 900⌋).
-// A clock set back before the mark counts whole steps toward zero, so no
-// life regenerates until the clock passes the mark again.
+// A clock set back before the mark counts as no time at all: it never takes
+// lives away, and no life regenerates until the clock passes the mark again.
 int getLivesAt(LifeMark mark, int now, int maximum);
+// Seconds until the next life comes back at `now`: 900 − the seconds since
+// the mark modulo 900 (900 while the clock stands before the mark).
+int getSecondsToNextLife(LifeMark mark, int now);
 
 // The pair after one life is spent at `now`. Below the maximum the
 // regeneration progress is kept (the mark moves by whole 900-second steps
@@ -43,6 +56,8 @@ LifeMark spendLifeAt(LifeMark mark, int now, int maximum);
 LifeMark getLifeMark();
 // Lives now, from the store.
 int getLives();
+// Refills the stored lives to the maximum from now and posts "flushHeart".
+void refillLives();
 // Spends one life in the store now (whether or not unlimited lives run:
 // the caller decides).
 void spendLife();

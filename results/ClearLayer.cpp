@@ -20,7 +20,7 @@
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
 #include "map/LevelLayer.h"
-#include "results/LayoutWidgets.h"
+#include "app/common/LayoutWidget.h"
 #include "table/GameLayer.h"
 #include "table/scoring/PairScore.h"
 #include "table/rules/CardEntry.h"

@@ -15,7 +15,7 @@
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
 #include "map/PiggyBank.h"
-#include "results/LayoutWidgets.h"
+#include "app/common/LayoutWidget.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "i18n/I18N.h"
-#include "results/LayoutWidgets.h"
+#include "app/common/LayoutWidget.h"
 #include "table/GameLayer.h"
 
 using engine::Widget;

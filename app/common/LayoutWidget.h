@@ -27,3 +27,9 @@ T* findLayoutChild(engine::Node* parent, const std::string& name, const char* la
     if (widget == nullptr) engine::log("%s: no widget \"%s\"", layout, name.c_str());
     return widget;
 }
+
+// Shows `text` on a text label or a number label (from a glyph sheet);
+// other nodes are left alone.
+void setLabelString(engine::Node* label, const std::string& text);
+// The text of a text label or a number label; empty for other nodes.
+std::string getLabelString(const engine::Node* label);

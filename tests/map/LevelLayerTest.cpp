@@ -1,69 +1,14 @@
 #include "map/LevelLayer.h"
 
-#include "app/common/Settings.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/services/Clock.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/UserDefault.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "i18n/I18N.h"
-#include "table/GameLayer.h"
-
-#include <gtest/gtest.h>
+#include "map/BuyHeartLayer.h"
+#include "map/GameTarget.h"
+#include "map/MapItemPos.h"
+#include "tests/map/MapFixture.h"
 
 namespace {
 
-constexpr int kNow = 1'700'000'000;
-
-class LevelLayerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Director::getInstance()->reset();
-        engine::FileUtils::getInstance()->reset();
-        engine::FileUtils::getInstance()->addSearchPath("res");
-        engine::UserDefault::useInMemoryStore();
-        engine::Clock::setFixed(kNow);
-        setDefaultInt("max_live", 5);
-        LevelLayer::isinitlsn = false; // a new process
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::Clock::useSystem();
-    }
-
-    static void starLevels(std::initializer_list<std::pair<int, int>> stars) {
-        for (auto [level, n] : stars) setDefaultInt(settingKey("lv%dsn", level).c_str(), n);
-    }
-
-    LevelLayer* enter(int level, bool fromTitle = false, bool afterWin = false) {
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(level, fromTitle, afterWin);
-        engine::Director::getInstance()->runWithScene(scene);
-        frames(1);
-        return dynamic_cast<LevelLayer*>(scene->getChildren().front().get());
-    }
-
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop();
-    }
-
-    static void tap(engine::Node* widget) {
-        ASSERT_NE(widget, nullptr);
-        const engine::Size size = widget->getContentSize();
-        const engine::Vec2 point = widget->convertToWorldSpace({size.width / 2, size.height / 2});
-        auto* director = engine::Director::getInstance();
-        director->refreshDrawingOrder();
-        director->getEventDispatcher()->dispatchTouch(engine::TouchPhase::Began, 1, point);
-        director->getEventDispatcher()->dispatchTouch(engine::TouchPhase::Ended, 1, point);
-    }
-
-    static GameLayer* runningTable() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<GameLayer*>(scene->getChildren().front().get())
-                                                      : nullptr;
-    }
-};
+using LevelLayerTest = MapTest;
 
 TEST_F(LevelLayerTest, StarsLoadOncePerProcess) {
     starLevels({{1, 3}, {2, 1}, {5, 2}});
@@ -89,61 +34,288 @@ TEST_F(LevelLayerTest, FrontierIsOnePastTheHighestStarredLevel) {
     }
 }
 
-TEST_F(LevelLayerTest, OffersTheGivenUnlockedLevelElseTheFrontier) {
-    starLevels({{1, 3}, {2, 2}, {3, 1}});
-    struct Case {
-        int level;
-        int offered;
-    };
-    for (Case c : {Case{0, 4}, Case{2, 2}, Case{4, 4}, Case{9, 4}, Case{-3, 4}, Case{221, 4}}) {
-        LevelLayer* map = enter(c.level);
+TEST_F(LevelLayerTest, SlotsRepeatPageByPageAndThePoolCoversTheScreen) {
+    extendMapItemPos();
+    for (int p = 1; p < kMapPages; ++p)
+        for (int j = 0; j < kMapSlotsPerPage; j += 23) {
+            EXPECT_EQ(mapItemPos[47 * p + j].x, mapItemPos[j].x);
+            EXPECT_EQ(mapItemPos[47 * p + j].y, mapItemPos[j].y + 4586.0f * p);
+        }
+    // Whatever part of the map is on screen, 28 buttons reach past its top.
+    for (int first = 0; first + LevelLayer::kPoolSize < kMapSlots; ++first)
+        EXPECT_GT(mapItemPos[first + LevelLayer::kPoolSize - 1].y - mapItemPos[first].y, 1280 + 100) << first;
+    EXPECT_EQ(firstVisibleSlot(0), 0);
+    EXPECT_EQ(firstVisibleSlot(-1e9f), 0) << "above every slot";
+    const float y = mapItemPos[60].y;
+    EXPECT_EQ(firstVisibleSlot(-y + 99), 60);
+    EXPECT_EQ(firstVisibleSlot(-y + 100), 61) << "a slot 100 below the screen is not yet on it";
+}
+
+TEST_F(LevelLayerTest, FrontierUnlocksLevelsAndMarksTheCurrentOne) {
+    {
+        SCOPED_TRACE("no stars anywhere");
+        LevelLayer* map = enter();
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(gameType, 1);
-        EXPECT_EQ(map->getAutoLevel(), c.level);
-        EXPECT_EQ(map->getCurLevel(), 4);
-        EXPECT_EQ(map->getOfferedLevel(), c.offered) << c.level;
-        EXPECT_EQ(dynamic_cast<engine::Text*>(map->getChildByName("num_level"))->getString(),
-                  std::to_string(c.offered));
+        EXPECT_EQ(map->getCurLevel(), 1);
+        const auto* one = map->findLevelItem(1);
+        ASSERT_NE(one, nullptr) << "the map opens at the frontier";
+        EXPECT_TRUE(one->unlocked);
+        EXPECT_TRUE(one->cur->isVisible());
+        EXPECT_TRUE(one->button->isEnabled());
+        const auto* two = map->findLevelItem(2);
+        ASSERT_NE(two, nullptr);
+        EXPECT_FALSE(two->unlocked);
+        EXPECT_FALSE(two->button->isEnabled());
+        EXPECT_TRUE(two->lock->isVisible());
+        EXPECT_FALSE(two->cur->isVisible());
+        engine::Node* marker = map->getMapView()->getInnerContainer()->findDescendant("img_user");
+        EXPECT_EQ(marker->getPositionX(), mapItemPos[0].x + 5);
+        engine::Node* particle = map->getMapView()->getInnerContainer()->findDescendant("particle_current_level");
+        EXPECT_TRUE(particle->isVisible());
+        EXPECT_EQ(particle->getPosition().x, mapItemPos[0].x);
     }
-    std::fill(std::begin(LevelLayer::levelStarNum), std::end(LevelLayer::levelStarNum), 3);
-    EXPECT_EQ(enter(0)->getOfferedLevel(), 220) << "all levels starred: the last one";
+    {
+        SCOPED_TRACE("all 220 starred");
+        starAllLevels(1);
+        LevelLayer::isinitlsn = false;
+        LevelLayer* map = enter();
+        EXPECT_EQ(map->getCurLevel(), 221);
+        EXPECT_NEAR(map->getMapView()->getScrolledPercentVertical(),
+                    std::clamp(scrollPercentForLevel(221), 0.0f, 100.0f), 0.01f);
+        for (int percent : {0, 30, 60, 100}) {
+            map->getMapView()->jumpToPercentVertical(percent);
+            frames(1);
+            for (const auto& item : map->getLevelItems()) {
+                if (item.level == 0) continue;
+                EXPECT_TRUE(item.unlocked) << item.level;
+                EXPECT_EQ(item.stars_, 1);
+                EXPECT_FALSE(item.cur->isVisible()) << item.level;
+            }
+        }
+        EXPECT_FALSE(map->getMapView()->getInnerContainer()->findDescendant("particle_current_level")->isVisible());
+    }
 }
 
-TEST_F(LevelLayerTest, PlayStartsTheOfferedLevelOnce) {
-    starLevels({{1, 2}});
-    setDefaultBool("boost2", true);
-    LevelLayer* map = enter(2, false, false);
-    EXPECT_EQ(dynamic_cast<engine::Text*>(map->getChildByName("star_num"))->getString(), "2");
-    EXPECT_EQ(dynamic_cast<engine::Text*>(map->getChildByName("num_lives"))->getString(), "5");
-    auto* play = dynamic_cast<engine::Button*>(map->getChildByName("btn_play"));
-    tap(play);
-    tap(play);
-    frames(2);
-    GameLayer* table = runningTable();
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->getLevel(), 2);
-    EXPECT_EQ(table->getAttempt(), 1) << "one table for two taps";
-    EXPECT_FALSE(getDefaultBool("boost2"));
+TEST_F(LevelLayerTest, ButtonsShowStarsNumbersAndTheHardLook) {
+    starLevels({{1, 3}, {2, 2}, {3, 1}, {11, 1}, {101, 2}});
+    LevelLayer* map = enter();
+    struct Case {
+        int level;
+        int stars;
+        float scale;
+    };
+    for (Case c : {Case{1, 3, 1}, Case{2, 2, 1}, Case{3, 1, 1}, Case{4, 0, 1}, Case{11, 1, 0.84f},
+                   Case{101, 2, 0.74f}}) {
+        const auto* item = levelButton(map, c.level);
+        ASSERT_NE(item, nullptr) << c.level;
+        EXPECT_EQ(label(item->num), std::to_string(c.level));
+        EXPECT_FLOAT_EQ(item->num->getScale(), c.scale) << c.level;
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(item->stars[s]->isVisible(), c.stars >= s + 1) << c.level;
+        EXPECT_EQ(item->button->getTag(), c.level);
+    }
+    for (int level : {5, 12}) {
+        const auto* item = levelButton(map, level);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->button->getCurrentFrame()->getTextureFilename(),
+                  LevelLayer::anHardLevel[level - 1] ? "img/stage_btn_2.png" : "img/stage_btn_1.png");
+    }
 }
 
-TEST_F(LevelLayerTest, NoLifeNoPlayUntilOneComesBack) {
+// A touch that begins on level 1's button, moves the map up by `dy` and ends.
+void dragFromLevelOne(LevelLayer* map, float dy) {
+    const auto* item = map->findLevelItem(1);
+    ASSERT_NE(item, nullptr);
+    const engine::Vec2 start = MapTest::centreOf(item->button);
+    MapTest::touch(engine::TouchPhase::Began, start);
+    MapTest::touch(engine::TouchPhase::Moved, start + engine::Vec2{0, dy});
+    MapTest::frames(1);
+    MapTest::touch(engine::TouchPhase::Ended, start + engine::Vec2{0, dy});
+}
+
+TEST_F(LevelLayerTest, AReleaseAfterTheMapMovedOpensNothing) {
+    for (auto [dy, opens] : {std::pair{50.0f, true}, std::pair{51.0f, false}, std::pair{0.0f, true}}) {
+        LevelLayer* map = enter();
+        dragFromLevelOne(map, dy);
+        EXPECT_EQ(map->getGameTarget()->isShown(), opens) << "dragged by " << dy;
+        EXPECT_EQ(map->getGameTarget()->getLevel(), opens ? 1 : 0);
+    }
+}
+
+TEST_F(LevelLayerTest, WithoutLivesAnyLevelButtonOpensTheLivesDialog) {
     setDefaultInt("lastHeart", 0);
-    setDefaultInt("lastHeartTime", kNow - 600);
-    LevelLayer* map = enter(1);
-    auto* play = dynamic_cast<engine::Button*>(map->getChildByName("btn_play"));
-    EXPECT_EQ(map->getLives(), 0);
-    EXPECT_FALSE(play->isEnabled());
-    tap(play);
-    frames(2);
-    EXPECT_EQ(runningTable(), nullptr);
+    setDefaultInt("lastHeartTime", kNow - 10);
+    for (float dy : {0.0f, 200.0f}) {
+        LevelLayer* map = enter();
+        EXPECT_EQ(map->getLives(), 0);
+        dragFromLevelOne(map, dy);
+        EXPECT_NE(map->getBuyHeartLayer(), nullptr) << "dragged by " << dy;
+        EXPECT_FALSE(map->getGameTarget()->isShown());
+        EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/Button.ogg"});
+    }
+}
 
-    engine::Clock::advance(300);
+TEST_F(LevelLayerTest, StatusBarShowsLivesAndTheirTimer) {
+    struct Case {
+        const char* what;
+        int lastHeart, markAgo, unlimitedAgo; // unlimitedAgo < 0: never bought
+        int later;                           // seconds after entering
+        std::string lives, time;             // "" when hidden
+        bool full, unlimited;
+    };
+    const int h = 3600;
+    for (const Case& c : {
+             Case{"2 at 10:00:00, now 10:29:59", 2, 29 * 60 + 59, -1, 0, "3", "00:01", false, false},
+             Case{"the next second a life comes back", 2, 29 * 60 + 59, -1, 1, "4", "15:00", false, false},
+             Case{"full at 10:45:00", 2, 45 * 60, -1, 0, "5", "", true, false},
+             Case{"clock set back before the mark", 3, -5000, -1, 0, "3", "15:00", false, false},
+             Case{"unlimited just bought", 5, 0, 0, 0, "", "24:00", false, true},
+             Case{"unlimited, a minute later", 5, 0, 0, 60, "", "23:59", false, true},
+             Case{"unlimited ran out", 5, 0, 24 * h, 0, "5", "", true, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        setDefaultInt("lastHeart", c.lastHeart);
+        setDefaultInt("lastHeartTime", kNow - c.markAgo);
+        setDefaultInt("unlimited_time", c.unlimitedAgo < 0 ? 0 : kNow - c.unlimitedAgo);
+        if (c.unlimitedAgo >= 0) engine::Clock::setFixed(kNow + 0);
+        LevelLayer* map = enter();
+        engine::Clock::setFixed(kNow + c.later);
+        seconds(c.later > 0 ? 61.0f : 0.1f);
+        EXPECT_EQ(map->getLivesLabel()->isVisible() ? label(map->getLivesLabel()) : "", c.lives);
+        EXPECT_EQ(map->getTimeLabel()->isVisible() ? label(map->getTimeLabel()) : "", c.time);
+        EXPECT_EQ(map->getChildByName("scene_level")->findDescendant("tx_full")->isVisible(), c.full);
+        EXPECT_EQ(map->getChildByName("scene_level")->findDescendant("sprite_unlimited")->isVisible(), c.unlimited);
+        engine::Clock::setFixed(kNow);
+    }
+}
+
+TEST_F(LevelLayerTest, CoinCounterEasesTowardsTheBalance) {
+    setDefaultInt("gold", 1000);
+    LevelLayer* map = enter();
+    EXPECT_EQ(map->getShownGold(), 1000);
+    auto* centre = engine::NotificationCenter::getInstance();
+    setDefaultInt("gold", 10);
+    centre->postNotification("easeshowmoney");
     frames(1);
-    EXPECT_EQ(map->getLives(), 1);
-    EXPECT_TRUE(play->isEnabled());
-    tap(play);
-    frames(2);
-    ASSERT_NE(runningTable(), nullptr);
+    EXPECT_EQ(map->getShownGold(), 998) << "going down moves by 2 a frame, however far";
+    setDefaultInt("gold", 1600);
+    centre->postNotification("easeshowmoney");
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        frames(1);
+        shown.push_back(map->getShownGold());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1046, 1094, 1142, 1190})) << "far below: +48 a frame";
+    setDefaultInt("gold", 5);
+    centre->postNotification("showmoney");
+    EXPECT_EQ(map->getShownGold(), 5) << "at once";
+}
+
+TEST_F(LevelLayerTest, StarterPackWindow) {
+    struct Case {
+        const char* what;
+        int frontierStars;   // levels starred below the frontier
+        int firstShowAgo;    // -1: never shown
+        int lastPackAgo;
+        bool visible;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{"first map ever", 0, -1, 0, true, "32:00:00"},
+             Case{"an hour into the window", 3, 5 * 3600, 3600, true, "31:00:00"},
+             Case{"the window ran out", 3, 2 * 86400, 115201, false, ""},
+             Case{"a new day in the cycle restarts it", 3, 2 * 86400, 86401 + 115200, true, "32:00:00"},
+             Case{"the cycle is over", 3, 8 * 86400, 2 * 115200, false, ""},
+             Case{"frontier 15 starts a new cycle", 14, 8 * 86400, 2 * 115200, true, "32:00:00"},
+         }) {
+        SCOPED_TRACE(c.what);
+        std::fill(std::begin(LevelLayer::levelStarNum), std::end(LevelLayer::levelStarNum), 0);
+        for (int level = 1; level <= LevelLayer::kLevelCount; ++level)
+            setDefaultInt(settingKey("lv%dsn", level).c_str(), level <= c.frontierStars ? 1 : 0);
+        LevelLayer::isinitlsn = false;
+        setDefaultInt("first_show", c.firstShowAgo < 0 ? 0 : kNow - c.firstShowAgo);
+        setDefaultInt("lastPackTime", kNow - c.lastPackAgo);
+        LevelLayer* map = enter();
+        EXPECT_EQ(map->getStarterPackButton()->isVisible(), c.visible);
+        if (c.visible) EXPECT_EQ(label(map->getStarterPackLabel()), c.text);
+    }
+    // The countdown runs out while the map is open.
+    setDefaultInt("first_show", kNow - 3 * 86400);
+    setDefaultInt("lastPackTime", kNow - 115199);
+    LevelLayer* map = enter();
+    EXPECT_EQ(label(map->getStarterPackLabel()), "00:00:01");
+    engine::Clock::setFixed(kNow + 2);
+    frames(1);
+    EXPECT_FALSE(map->getStarterPackButton()->isVisible());
+    EXPECT_EQ(label(map->getStarterPackLabel()), "00:00:00");
+}
+
+TEST_F(LevelLayerTest, BackKeyTogglesTheSettingsPanelUnlessADialogIsOpen) {
+    LevelLayer* map = enter();
+    auto backKey = [] {
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchKey(engine::KeyCode::Back, true);
+        dispatcher->dispatchKey(engine::KeyCode::Back, false);
+    };
+    backKey();
+    EXPECT_TRUE(map->isSettingsOpen());
+    EXPECT_TRUE(map->getBSettingBack());
+    backKey();
+    EXPECT_TRUE(map->isSettingsOpen()) << "a slide is under way";
+    seconds(0.6f);
+    EXPECT_FALSE(map->getBSettingBack());
+    backKey();
+    seconds(0.6f);
+    EXPECT_FALSE(map->isSettingsOpen());
+
+    map->showBuyHeartLayer();
+    takeEffects();
+    backKey();
+    EXPECT_FALSE(map->isSettingsOpen()) << "the lives dialog is open";
+    EXPECT_TRUE(takeEffects().empty());
+}
+
+TEST_F(LevelLayerTest, DialogsOpenOnceAndGoAwayAfterClosing) {
+    LevelLayer* map = enter();
+    map->showBuyHeartLayer();
+    BuyHeartLayer* lives = map->getBuyHeartLayer();
+    ASSERT_NE(lives, nullptr);
+    map->showBuyHeartLayer();
+    EXPECT_EQ(map->getBuyHeartLayer(), lives) << "a second show is a no-op";
+    EXPECT_EQ(lives->getLocalZOrder(), 5);
+    EXPECT_TRUE(map->isWindowOpen());
+    lives->hide();
+    seconds(0.4f);
+    EXPECT_EQ(map->getBuyHeartLayer(), nullptr);
+    EXPECT_FALSE(map->isWindowOpen());
+
+    map->showPlanetGiftLayer();
+    ASSERT_NE(map->getPlanetGiftLayer(), nullptr);
+    seconds(1.2f);
+    tap(map->getPlanetGiftLayer()->findDescendant("btn_buy"));
+    EXPECT_EQ(host.take().codes, std::vector<int>{65}) << "product 15 asked for";
+    tap(map->getPlanetGiftLayer()->findDescendant("btn_close"));
+    seconds(0.4f);
+    EXPECT_EQ(map->getPlanetGiftLayer(), nullptr);
+}
+
+TEST_F(LevelLayerTest, ArrivalWithALevelOpensItsStartDialog) {
+    starLevels({{1, 2}});
+    struct Case {
+        int level;
+        bool afterWin;
+        int lives;
+        int targetLevel;
+        bool livesDialog;
+    };
+    for (Case c : {Case{2, false, 5, 2, false}, Case{0, false, 5, 0, false}, Case{0, true, 5, 0, false},
+                   Case{2, false, 0, 0, true}}) {
+        setDefaultInt("lastHeart", c.lives);
+        setDefaultInt("lastHeartTime", kNow);
+        LevelLayer* map = enter(c.level, false, c.afterWin);
+        EXPECT_EQ(map->getGameTarget()->getLevel(), c.targetLevel) << c.level;
+        EXPECT_EQ(map->getBuyHeartLayer() != nullptr, c.livesDialog) << c.level;
+    }
 }
 
 } // namespace

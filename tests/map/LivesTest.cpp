@@ -21,9 +21,18 @@ TEST(Lives, DerivedFromTheMarkAndCappedAtTheMaximum) {
                    Case{{2, ten}, ten + 45 * 60, 5},      // full at 10:45:00
                    Case{{2, ten}, ten + 10 * 3600, 5},
                    Case{{5, 0}, kNow, 5},                 // a mark of 0: full
-                   Case{{3, ten}, ten - 1000, 2}}) {      // clock set back: whole steps toward zero
+                   Case{{3, ten}, ten - 1000, 3},         // clock set back: no life is taken
+                   Case{{3, ten}, ten - 100 * 900, 3},
+                   Case{{3, ten}, ten - 1, 3}}) {
         EXPECT_EQ(getLivesAt(c.mark, c.now, 5), c.lives) << c.mark.lastHeart << " @" << c.now;
     }
+}
+
+TEST(Lives, TimeToTheNextLife) {
+    const int ten = 36000;
+    for (auto [now, seconds] : {std::pair{ten, 900}, std::pair{ten + 29 * 60 + 59, 1}, std::pair{ten + 901, 899},
+                                std::pair{ten - 5000, 900}}) // clock set back: a whole step to wait
+        EXPECT_EQ(getSecondsToNextLife({2, ten}, now), seconds) << now;
 }
 
 TEST(Lives, SpendingKeepsTheRegenerationProgress) {
@@ -40,6 +49,7 @@ TEST(Lives, SpendingKeepsTheRegenerationProgress) {
              Case{"regenerated past the maximum", {2, kNow - 100 * 900}, 6, {5, kNow}},
              Case{"the last life", {1, kNow - 300}, 5, {0, kNow - 300}},
              Case{"none left stays at none", {0, kNow - 300}, 5, {0, kNow - 300}},
+             Case{"clock set back before the mark", {3, kNow + 5000}, 5, {2, kNow}},
          }) {
         EXPECT_EQ(spendLifeAt(c.before, kNow, c.maximum), c.after) << c.what;
     }

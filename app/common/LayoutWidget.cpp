@@ -1,4 +1,4 @@
-#include "results/LayoutWidgets.h"
+#include "app/common/LayoutWidget.h"
 
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
@@ -8,4 +8,10 @@ void setLabelString(engine::Node* label, const std::string& text) {
         plain->setString(text);
     else if (auto* atlas = dynamic_cast<engine::TextAtlas*>(label))
         atlas->setString(text);
+}
+
+std::string getLabelString(const engine::Node* label) {
+    if (auto* plain = dynamic_cast<const engine::Text*>(label)) return plain->getString();
+    if (auto* atlas = dynamic_cast<const engine::TextAtlas*>(label)) return atlas->getString();
+    return {};
 }
