@@ -68,13 +68,13 @@ TEST_F(ResultSession, AWinLeadsOnToTheNextLevel) {
     EXPECT_EQ(query("scene")["scene"], "map");
     const json map = query("map");
     EXPECT_EQ(map["autoLevel"], 2);
-    EXPECT_EQ(map["offeredLevel"], 2);
+    EXPECT_EQ(map["curLevel"], 2);
     EXPECT_EQ(map["stars"], 3);
     EXPECT_EQ(map["lives"], 5);
 
     query("wait 1"); // touches wait for the fade
-    query("tap btn_play");
-    query("frames 2");
+    EXPECT_EQ(query("target")["level"], 2) << "the next level's start dialog opens on arrival";
+    query("wait 1.5");
     EXPECT_EQ(query("scene")["scene"], "table");
     EXPECT_EQ(query("table")["level"], 2);
 }
@@ -90,7 +90,7 @@ TEST_F(ResultSession, AFailureCostsALifeAndRetryOffersTheLevelAgain) {
     query("wait 1.5");
     query("tap btn_retry");
     query("frames 2");
-    EXPECT_EQ(query("map")["offeredLevel"], 1);
+    EXPECT_EQ(query("target")["level"], 1);
     EXPECT_EQ(query("get-bool retry_back false")["value"], true);
     EXPECT_EQ(query("map")["lives"], 4);
 }
@@ -104,7 +104,8 @@ TEST_F(ResultSession, CommandsRefuseWhatTheyCannotDo) {
         EXPECT_TRUE(json::parse(interpreter.execute(line)).contains("error")) << line;
     query("open-map 0");
     query("frames 2");
-    EXPECT_EQ(query("map")["offeredLevel"], 1);
+    EXPECT_EQ(query("map")["curLevel"], 1);
+    EXPECT_EQ(query("target")["level"], 0);
 }
 
 } // namespace
