@@ -105,8 +105,8 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
 
     m_nCurLevel = getFrontierLevel();
     m_pStarNum->setString(std::to_string(getTotalStars()));
-    m_nShownGold = m_nTargetGold = getDefaultInt("gold");
-    m_pGoldNum->setString(std::to_string(m_nShownGold));
+    m_gold.showAt(getDefaultInt("gold"));
+    m_pGoldNum->setString(std::to_string(m_gold.shown()));
     m_pPrompt->setVisible(false);
     m_pPromptNum->setVisible(false);
 
@@ -199,14 +199,11 @@ bool LevelLayer::lookUpWidgets(engine::Node* root) {
 void LevelLayer::observeEvents() {
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, Notifications::kShowMoney, [this] {
-        m_bGoldEasing = false;
-        m_nShownGold = m_nTargetGold = getDefaultInt("gold");
-        m_pGoldNum->setString(std::to_string(m_nShownGold));
+        m_gold.showAt(getDefaultInt("gold"));
+        m_pGoldNum->setString(std::to_string(m_gold.shown()));
     });
     centre->addObserver(this, Notifications::kEaseShowMoney, [this] {
-        m_nTargetGold = getDefaultInt("gold");
-        m_nShownGold = std::atoi(m_pGoldNum->getString().c_str());
-        m_bGoldEasing = true;
+        m_gold.easeTo(std::atoi(m_pGoldNum->getString().c_str()), getDefaultInt("gold"));
     });
     centre->addObserver(this, Notifications::kFlushHeart, [this] { onFlushHeart(); });
     centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });

@@ -33,6 +33,7 @@
 #include "map/EvaluateLayer.h"
 #include "map/FreeGift.h"
 #include "map/PlanetGiftLayer.h"
+#include "table/hud/GoldCounter.h"
 
 #include <array>
 #include <vector>
@@ -150,7 +151,7 @@ public:
     int getCurLevel() const { return m_nCurLevel; }
     int getLives() const { return m_nLives; }
     int getFirstVisible() const { return m_nFirstVisible; }
-    int getShownGold() const { return m_nShownGold; }
+    int getShownGold() const { return m_gold.shown(); }
     engine::ScrollView* getMapView() const { return m_pMapView; }
     GameTarget* getGameTarget() const { return m_pGameTarget; }
     BuyHeartLayer* getBuyHeartLayer() const { return m_pBuyHeartLayer.get(); }
@@ -231,9 +232,7 @@ private:
     int m_nLives = 0;
     int m_nFirstVisible = 0;
     engine::Vec2 m_touchStartPos;
-    bool m_bGoldEasing = false;
-    int m_nShownGold = 0;
-    int m_nTargetGold = 0;
+    GoldCounter m_gold; // the coin counter's easing
     bool m_bSettingsOpen = false;
     bool m_bSettingsBusy = false;
     bool m_bShowBigAd = false;

@@ -92,15 +92,7 @@ void LevelLayer::heartUpdate(float /*dt*/) {
 // --- coins --------------------------------------------------------------------------
 
 void LevelLayer::stepGoldCounter() {
-    if (!m_bGoldEasing) return;
-    const int d = m_nTargetGold - m_nShownGold;
-    if (d > 2 || d < -2) {
-        m_nShownGold += d < 1 ? -2 : d <= 100 ? 2 : d <= 500 ? 8 : 48;
-    } else {
-        m_nShownGold = m_nTargetGold;
-        m_bGoldEasing = false;
-    }
-    m_pGoldNum->setString(std::to_string(m_nShownGold));
+    if (m_gold.step()) m_pGoldNum->setString(std::to_string(m_gold.shown()));
 }
 
 // --- side buttons -------------------------------------------------------------------
