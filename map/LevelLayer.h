@@ -10,7 +10,8 @@
 // The scene itself is rebuilt from scratch each time it is entered.
 //
 // Only 28 level buttons exist; every frame they are re-placed over the part
-// of the map on screen and re-labelled for the levels they stand for.
+// of the map on screen, slot i on button i mod 28, and re-labelled when the
+// level they stand for changed.
 //
 // Sections of the implementation:
 //   LevelLayer.cpp         — statics, build, entry, per-frame update,

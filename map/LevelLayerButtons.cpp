@@ -50,11 +50,14 @@ void LevelLayer::updateEaseShowGold() {
     placeLevelItems();
 }
 
+// Slot i is shown by pool button i mod 28, so a button keeps its level for
+// as long as the level stays on screen: a button under the finger is never
+// handed another level while the map scrolls, and only the buttons that
+// come into view are re-labelled.
 void LevelLayer::placeLevelItems() {
     m_nFirstVisible = firstVisibleSlot(m_pMapView->getInnerContainerPosition().y);
-    for (int k = 0; k < kPoolSize; ++k) {
-        LevelItem& item = m_aLevelItems[k];
-        const int slot = m_nFirstVisible + k;
+    for (int slot = m_nFirstVisible; slot < m_nFirstVisible + kPoolSize; ++slot) {
+        LevelItem& item = m_aLevelItems[slot % kPoolSize];
         if (slot >= kLevelCount) {
             item.node->setVisible(false);
             item.level = 0;

@@ -54,10 +54,11 @@ const CommandRegistration mapCommand("map", "map", 0, 0, [](DriverSession& s, co
     out["scroll"] = map->getMapView()->getScrolledPercentVertical();
     out["firstVisible"] = map->getFirstVisible();
     json buttons = json::array();
-    for (const LevelLayer::LevelItem& item : map->getLevelItems()) {
-        if (item.level == 0 || !item.node->isVisible()) continue;
-        const engine::Vec2 at = item.node->convertToWorldSpace({0, 0});
-        buttons.push_back({item.level, at.x, at.y, item.stars_, !item.unlocked, item.cur->isVisible()});
+    for (int level = map->getFirstVisible() + 1; level <= map->getFirstVisible() + LevelLayer::kPoolSize; ++level) {
+        const LevelLayer::LevelItem* item = map->findLevelItem(level);
+        if (!item) continue;
+        const engine::Vec2 at = item->node->convertToWorldSpace({0, 0});
+        buttons.push_back({level, at.x, at.y, item->stars_, !item->unlocked, item->cur->isVisible()});
     }
     out["buttons"] = buttons;
     out["livesShown"] = map->getLivesLabel()->isVisibleInTree() ? labelText(map->getLivesLabel()) : "";

@@ -122,7 +122,10 @@ TEST_F(GameTargetTest, LevelsTwoAndThreeGiveTheirBoosters) {
     };
     for (Case c : {Case{2, {false, true, false}}, Case{3, {false, true, true}}}) {
         setDefaultBool("firstinlevel2", false);
-        for (int b = 1; b <= 3; ++b) setStock(b, 3);
+        for (int b = 1; b <= 3; ++b) {
+            setStock(b, 3);
+            setDefaultBool(settingKey("boost%d", b).c_str(), false);
+        }
         GameTarget* target = open(c.level);
         for (int b = 1; b <= 3; ++b) {
             EXPECT_EQ(target->isBoostShownTaken(b), c.given[b - 1]) << c.level << " booster " << b;

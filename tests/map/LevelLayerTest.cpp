@@ -46,9 +46,10 @@ TEST_F(LevelLayerTest, SlotsRepeatPageByPageAndThePoolCoversTheScreen) {
         EXPECT_GT(mapItemPos[first + LevelLayer::kPoolSize - 1].y - mapItemPos[first].y, 1280 + 100) << first;
     EXPECT_EQ(firstVisibleSlot(0), 0);
     EXPECT_EQ(firstVisibleSlot(-1e9f), 0) << "above every slot";
-    const float y = mapItemPos[60].y;
-    EXPECT_EQ(firstVisibleSlot(-y + 99), 60);
-    EXPECT_EQ(firstVisibleSlot(-y + 100), 61) << "a slot 100 below the screen is not yet on it";
+    // Slot 59 stands exactly 100 below the screen: not yet on it.
+    const float y = mapItemPos[59].y;
+    EXPECT_EQ(firstVisibleSlot(-100 - y), 60);
+    EXPECT_EQ(firstVisibleSlot(-100 - y + 0.5f), 59);
 }
 
 TEST_F(LevelLayerTest, FrontierUnlocksLevelsAndMarksTheCurrentOne) {
@@ -122,9 +123,10 @@ TEST_F(LevelLayerTest, ButtonsShowStarsNumbersAndTheHardLook) {
     }
 }
 
-// A touch that begins on level 1's button, moves the map up by `dy` and ends.
-void dragFromLevelOne(LevelLayer* map, float dy) {
-    const auto* item = map->findLevelItem(1);
+// A touch that begins on level `level`'s button (scrolled to the middle of
+// the screen), moves the map up by `dy` and ends.
+void dragFromLevel(LevelLayer* map, int level, float dy) {
+    const auto* item = MapTest::levelButton(map, level);
     ASSERT_NE(item, nullptr);
     const engine::Vec2 start = MapTest::centreOf(item->button);
     MapTest::touch(engine::TouchPhase::Began, start);
@@ -134,21 +136,26 @@ void dragFromLevelOne(LevelLayer* map, float dy) {
 }
 
 TEST_F(LevelLayerTest, AReleaseAfterTheMapMovedOpensNothing) {
-    for (auto [dy, opens] : {std::pair{50.0f, true}, std::pair{51.0f, false}, std::pair{0.0f, true}}) {
+    starLevels({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+    for (auto [dy, opens] : {std::pair{50.0f, true}, std::pair{51.0f, false}, std::pair{-50.0f, true},
+                             std::pair{-51.0f, false}, std::pair{0.0f, true}}) {
+        LevelLayer::isinitlsn = false;
         LevelLayer* map = enter();
-        dragFromLevelOne(map, dy);
+        dragFromLevel(map, 8, dy);
         EXPECT_EQ(map->getGameTarget()->isShown(), opens) << "dragged by " << dy;
-        EXPECT_EQ(map->getGameTarget()->getLevel(), opens ? 1 : 0);
+        EXPECT_EQ(map->getGameTarget()->getLevel(), opens ? 8 : 0);
     }
 }
 
 TEST_F(LevelLayerTest, WithoutLivesAnyLevelButtonOpensTheLivesDialog) {
     setDefaultInt("lastHeart", 0);
     setDefaultInt("lastHeartTime", kNow - 10);
-    for (float dy : {0.0f, 200.0f}) {
+    starLevels({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+    for (float dy : {0.0f, -200.0f}) {
+        LevelLayer::isinitlsn = false;
         LevelLayer* map = enter();
         EXPECT_EQ(map->getLives(), 0);
-        dragFromLevelOne(map, dy);
+        dragFromLevel(map, 8, dy);
         EXPECT_NE(map->getBuyHeartLayer(), nullptr) << "dragged by " << dy;
         EXPECT_FALSE(map->getGameTarget()->isShown());
         EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/Button.ogg"});
@@ -205,7 +212,7 @@ TEST_F(LevelLayerTest, CoinCounterEasesTowardsTheBalance) {
         frames(1);
         shown.push_back(map->getShownGold());
     }
-    EXPECT_EQ(shown, (std::vector<int>{1046, 1094, 1142, 1190})) << "far below: +48 a frame";
+    EXPECT_EQ(shown, (std::vector<int>{1046, 1094, 1142, 1150})) << "+48 a frame while over 500 below, then +8";
     setDefaultInt("gold", 5);
     centre->postNotification("showmoney");
     EXPECT_EQ(map->getShownGold(), 5) << "at once";
@@ -223,9 +230,9 @@ TEST_F(LevelLayerTest, StarterPackWindow) {
     for (const Case& c : {
              Case{"first map ever", 0, -1, 0, true, "32:00:00"},
              Case{"an hour into the window", 3, 5 * 3600, 3600, true, "31:00:00"},
-             Case{"the window ran out", 3, 2 * 86400, 115201, false, ""},
-             Case{"a new day in the cycle restarts it", 3, 2 * 86400, 86401 + 115200, true, "32:00:00"},
-             Case{"the cycle is over", 3, 8 * 86400, 2 * 115200, false, ""},
+             Case{"a day on in the cycle restarts the window", 3, 2 * 86400, 86401, true, "32:00:00"},
+             Case{"after the cycle a window that ran out stays shut", 3, 8 * 86400, 115201, false, ""},
+             Case{"after the cycle a running window goes on", 3, 8 * 86400, 7200, true, "30:00:00"},
              Case{"frontier 15 starts a new cycle", 14, 8 * 86400, 2 * 115200, true, "32:00:00"},
          }) {
         SCOPED_TRACE(c.what);
@@ -240,7 +247,9 @@ TEST_F(LevelLayerTest, StarterPackWindow) {
         if (c.visible) EXPECT_EQ(label(map->getStarterPackLabel()), c.text);
     }
     // The countdown runs out while the map is open.
-    setDefaultInt("first_show", kNow - 3 * 86400);
+    starAllLevels(0);
+    LevelLayer::isinitlsn = false;
+    setDefaultInt("first_show", kNow - 8 * 86400);
     setDefaultInt("lastPackTime", kNow - 115199);
     LevelLayer* map = enter();
     EXPECT_EQ(label(map->getStarterPackLabel()), "00:00:01");

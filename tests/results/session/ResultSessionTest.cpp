@@ -74,6 +74,7 @@ TEST_F(ResultSession, AWinLeadsOnToTheNextLevel) {
 
     query("wait 1"); // touches wait for the fade
     EXPECT_EQ(query("target")["level"], 2) << "the next level's start dialog opens on arrival";
+    query("tap btn_play");
     query("wait 1.5");
     EXPECT_EQ(query("scene")["scene"], "table");
     EXPECT_EQ(query("table")["level"], 2);
