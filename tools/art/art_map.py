@@ -4,6 +4,10 @@ level buttons and side buttons, and the header of the level-slot positions
 
 import os
 
+import art_map_figures
+import art_map_land
+import art_map_pages
+import art_map_ui
 import map_layouts
 import map_path
 
@@ -57,15 +61,35 @@ def animals(layer):
     return kids
 
 
-def decorations(page):
-    return []
+def decorations(page, veil=None):
+    kids = []
+    if veil:
+        kids.append(map_layouts.sprite("deco_veil", veil, [0, 0], [map_path.PAGE_W, map_path.PAGE_H], anchor=[0, 0]))
+    for i, (name, x, y) in enumerate(art_map_pages.placements(page, ANIMALS, WINDMILL)):
+        kids.append(map_layouts.sprite("deco_%s_%d" % (name, i), art_map_pages.DECO + name + ".png",
+                                       [round(x, 1), round(y, 1)], anchor=[0.5, 0]))
+    return kids
 
 
 def draw_map(painter):
     map_path.check()
     map_path.write_header(os.path.join(REPO, "map", "MapPage0Slots.h"))
+    tiles_made = art_map_land.draw_sheet(painter)
+    assert [t[0] for t in tiles_made] == [t[0] for t in tiles()]
+    art_map_pages.draw_pieces(painter)
+    clear = ANIMALS + [("windmill", "", WINDMILL[0], WINDMILL[1] + 90, False)]
+    veils = {p: art_map_pages.veil(painter, p, clear) for p in art_map_pages.PAGES}
+    art_map_ui.draw_level_buttons(painter)
+    art_map_ui.draw_status_bar(painter)
+    art_map_ui.draw_side_buttons(painter)
+    art_map_ui.draw_spine_stills(painter)
+    art_map_ui.draw_dialog_pieces(painter)
+    painter.save("images/map/windmill.png", art_map_figures.windmill_tower())
+    painter.save("images/map/windmill_sails.png", art_map_figures.windmill_sails())
     layouts = os.path.join(painter.root, "..", "layouts")
-    art = {"tiles": tiles(), "animals": animals, "decorations": decorations}
+    art = {"tiles": tiles(), "animals": animals, "decorations": lambda p: decorations(p, veils[p])}
     map_layouts.level_item(layouts)
     map_layouts.scene_level(layouts, art)
     map_layouts.side_button_files(layouts)
+    map_layouts.dialogs(layouts)
+

@@ -148,9 +148,7 @@ def chest(opened):
 
 
 def draw_ui(painter):
-    # The map's level buttons: a plain level and a hard one (the number goes on top).
-    round_icon(painter, "img/stage_btn_1.png", 100, "#7fd0ff", BLUE_DARK, GOLD_DARK, None)
-    round_icon(painter, "img/stage_btn_2.png", 100, "#ff8a7a", "#a0181c", GOLD_DARK, None)
+    # The map's level buttons are drawn with the map (art_map_ui).
     # The map's prize boxes: one sheet, two frames named by the game.
     painter.save("level_scene/box_sheet.png", chest(False) + chest(True) + ["+append"])
     with open(painter.path("level_scene/box.plist"), "w") as f:

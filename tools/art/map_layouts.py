@@ -121,8 +121,8 @@ STAR_SLOTS = [("game_level_star", (-1, 13.92), 0.21), ("game_level_star1", (35.5
 
 def level_item(folder):
     w, h = 71, 61
-    kids = [sprite("sprite_cur", "images/map/level_cur.png", [w / 2, h / 2 + 2], [108, 98])]
-    kids += [sprite(n, "img/star.png", list(p), scale=s) for n, p, s in STAR_SLOTS]
+    kids = [sprite("sprite_cur", "images/map/level_cur.png", [w / 2, h / 2 + 2], [108, 98], visible=False)]
+    kids += [sprite(n, "img/star.png", list(p), scale=s, visible=False) for n, p, s in STAR_SLOTS]
     kids += [sprite("sprite_lock", "images/map/level_lock.png", [w / 2, h / 2], [w, h], visible=False),
              caption("num", "1", [w / 2, h / 2 + 5], 30, OUTLINE, 3)]
     # The stars hang on the stone's lower rim, in front of the number.
@@ -299,3 +299,165 @@ def side_button_files(folder):
             track("", "scale", [[0, 1, 1], [20, 1.08, 1.08], [40, 1, 1], [55, 1.05, 1.05], [70, 1, 1],
                                 [135, 1, 1]]),
             track("deco_glow", "opacity", [[0, 0], [20, 220], [70, 0], [135, 0]])]})
+
+
+# --- the level start dialog -------------------------------------------------
+
+BOOSTERS = [(1, "undo_6", "undo_p", "turnover"), (2, "card_c", "card_p", "reserve"), (3, "a54", "a54_p", "joker")]
+
+
+def booster_button(number, taken, plain, picture, x):
+    s = 150
+    icon = "images/map/booster_%s" % picture
+    return button("Btn_b%d" % number, "images/map/booster_slot.png", [x, -118], [s, s], [
+        sprite(plain, icon + ".png", [75, 78], scale=0.61),
+        sprite(taken, icon + "_on.png", [75, 78], scale=0.61, visible=False),
+        sprite("game_markbg", "images/map/mark_badge.png", [128, 128], [46, 46]),
+        caption("num", "0", [128, 129], 24, [110, 20, 14, 255], 3, font=BODY),
+        sprite("add", "images/btn_add.png", [128, 24], [44, 44]),
+        sprite("check", "images/map/booster_check.png", [122, 26], scale=0.445, visible=False),
+        sprite("mask", "images/map/booster_mask.png", [75, 75], [s, s], visible=False),
+        sprite("info", "images/map/padlock.png", [75, 78], [56, 66], visible=False),
+    ], tag=number)
+
+
+def game_target(folder):
+    stars = []
+    for k, (x, y, sc, rot) in enumerate(((-118, 292, 0.62, -14), (0, 312, 0.78, 0), (118, 292, 0.62, 14)), 1):
+        stars.append(sprite("end_star_top_%d" % k, "images/star_slot.png", [x, y], scale=sc, rotation=rot, children=[
+            sprite("end_star_top_u%d" % k, "img/star.png", [55, 55], visible=False)]))
+    play = node("play", [0, -318], [
+        sprite("deco_play_glow", "images/light_glow.png", [0, 0], [380, 170], opacity=0, color=[200, 255, 170]),
+        button("btn_play", "images/btn_green.png", [0, 0], [300, 110], [
+            caption("text_play", "Play", [150, 58], 50, [31, 90, 31, 255], 4)],
+            disabled="images/btn_grey.png")])
+    action = node("action_node", [360, 640], [
+        sprite("game_target_bg", "images/map/panel_target.png", [0, 0], [620, 860]),
+        sprite("sprite_hard_bg", "images/map/panel_target_hard.png", [0, 0], [620, 860], visible=False),
+        *stars,
+        sprite("title_top", "images/ribbon_blue.png", [0, 402], [500, 104]),
+        sprite("title_hard", "images/map/ribbon_purple.png", [0, 402], [500, 104], visible=False),
+        caption("text_title", "Level", [22, 412], 46, [23, 50, 100, 255], 3, anchor=[1, 0.5], align="right"),
+        caption("text_level", "1", [38, 412], 50, [23, 50, 100, 255], 3, anchor=[0, 0.5], align="left"),
+        button("btn_close", "images/btn_close.png", [282, 392], [72, 72]),
+        sprite("deco_plate", "images/map/target_plate.png", [70, 150], [400, 200]),
+        sprite("deco_pose_glow", "images/light_glow.png", [-188, 160], [220, 220], opacity=150),
+        node("node_ani_pos", [-188, 150], [
+            sprite("deco_mascot", "images/mascot_happy.png", [0, 0], [136, 160])]),
+        brown("text_des1", "1.Earn", [70, 214], 30),
+        _node("textatlas", "text_target_score", None, text="5000", image="img/number02.png", cell=[36, 46],
+              startChar="/", position=[70, 166]),
+        brown("text_des2", "points", [70, 118], 30),
+        brown("text_des3", "2.Remove all cards", [70, 72], 26),
+        brown("text_pick", "Pick Boosters:", [0, -10], 32),
+        *[booster_button(n, t, p, pic, x) for (n, t, p, pic), x in zip(BOOSTERS, (-175, 0, 175))],
+        play,
+    ])
+    root = node("layer_game_target", None, [dim_panel(), action], size=[720, 1280])
+    tracks = [
+        track("action_node", "scale", [[0, 0, 0], [40, 1.1, 1.1], [65, 1, 1], [320, 1, 1], [340, 0, 0]]),
+        track("bg_mask", "opacity", [[0, 0], [20, 255], [320, 255], [340, 0]]),
+        # idle: the Play button breathes and its glow swells, the title star twinkles
+        track("play", "scale", [[80, 1, 1], [125, 1.06, 1.06], [170, 1, 1], [215, 1.06, 1.06], [260, 1, 1]]),
+        track("deco_play_glow", "opacity", [[0, 0], [80, 0], [125, 230], [170, 0], [215, 230], [260, 0]]),
+        track("deco_pose_glow", "scale", [[80, 1, 1], [170, 1.12, 1.12], [260, 1, 1]]),
+    ]
+    write(folder, "layer_game_target", root, {"duration": 340, "tracks": tracks})
+
+
+def item_locked(folder):
+    tips = node("Tips02", [0, 0], [
+        sprite("deco_bg", "images/panel_small.png", [0, 0], [540, 420]),
+        sprite("deco_glow", "images/light_glow.png", [0, 92], [200, 200], opacity=160),
+        sprite("deco_lock", "images/map/padlock_big.png", [0, 96], [96, 112]),
+        brown("Text_2", "  This booster is locked!\nkeep playing to unlock it!", [0, -28], 28),
+        button("Button_29", "images/btn_green.png", [0, -130], [220, 90], [
+            caption("Text_2_0", "OK", [110, 47], 40, [31, 90, 31, 255], 3)]),
+    ])
+    root = node("layer_item_locked", None, [dim_panel(opacity=120), node("action_node", [360, 640], [tips])],
+                size=[720, 1280])
+    write(folder, "layer_item_locked", root, {"duration": 110, "tracks": open_close(65, (90, 110))})
+
+
+# --- the lives dialog ---------------------------------------------------------
+
+def lives_item(k, icon, price, des, y):
+    return node("item%d" % k, [0, y], [
+        sprite("deco_row", "images/map/lives_row.png", [0, 0], [520, 132]),
+        sprite("deco_icon", "images/map/%s.png" % icon, [-192, 2], [104, 94]),
+        brown("text_des", des, [-40, 2], 24),
+        button("btn", "images/btn_green.png", [160, 0], [170, 84], [
+            sprite("deco_coin", "images/img_common/coins.png", [38, 45], [44, 44]),
+            caption("num", str(price), [104, 45], 34, [31, 90, 31, 255], 3, font=BODY)],
+            disabled="images/btn_grey.png", tag=k - 1),
+    ])
+
+
+def buy_lives(folder):
+    panel_ = node("buy_lives", [360, 640], [
+        sprite("deco_bg", "images/panel_tall.png", [0, -10], [600, 900]),
+        sprite("deco_ribbon", "images/ribbon_red.png", [0, 420], [500, 104]),
+        caption("text_title", "Buy lives", [0, 430], 46, [110, 19, 12, 255], 3),
+        button("btn_close", "images/btn_close.png", [268, 410], [72, 72]),
+        sprite("deco_glow", "images/light_glow.png", [0, 284], [240, 220], opacity=170),
+        sprite("deco_heart", "images/map/heart_big.png", [0, 284], [150, 136]),
+        node("deco_time", [0, 178], [
+            sprite("deco_capsule", "images/map/capsule.png", [0, 0], [380, 54]),
+            caption("text_next", "Next Life in ", [44, 0], 26, OUTLINE, 2, font=BODY, anchor=[1, 0.5],
+                    align="right"),
+            caption("num_time", "15:00", [56, 0], 30, OUTLINE, 2, font=BODY, anchor=[0, 0.5], align="left")]),
+        brown("text_des", "Your life is full!", [0, 178], 32, visible=False),
+        lives_item(1, "lives_refill", 99, "Full set of \n lives", 40),
+        lives_item(2, "lives_plus", 199, "Max lives +1 \n forever", -110),
+        lives_item(3, "lives_unlimited", 299, "1 day of \n unlimited \n lives", -260),
+    ])
+    root = node("layer_buy_lives", None, [dim_panel(), panel_], size=[720, 1280])
+    tracks = open_close(65, (190, 210), "buy_lives") + [
+        track("btn_close", "scale", [[65, 1, 1], [95, 1.12, 1.12], [125, 1, 1], [180, 1, 1]]),
+        track("btn_close", "rotation", [[65, 0], [95, 0], [105, -12], [115, 10], [125, 0], [180, 0]]),
+        track("deco_heart", "scale", [[65, 1, 1], [90, 1.08, 1.08], [115, 1, 1], [140, 1.08, 1.08], [180, 1, 1]]),
+    ]
+    write(folder, "layer_buy_lives", root, {"duration": 210, "tracks": tracks})
+
+
+# --- the planet gift offer ----------------------------------------------------
+
+def planet_gift(folder):
+    goods = [("images/map/booster_turnover.png", [96, 96]), ("images/map/booster_reserve.png", [96, 96]),
+             ("images/map/booster_joker.png", [96, 96]), ("images/hud/btn_joker.png", [76, 76]),
+             ("images/hud/btn_shuffle.png", [76, 76]), ("images/hud/btn_undo.png", [76, 76])]
+    cells = []
+    for i, (image, size) in enumerate(goods):
+        x, y = -165 + (i % 3) * 165, -6 - (i // 3) * 124
+        cells.append(node("deco_good%d" % (i + 1), [x, y], [
+            sprite("deco_plate", "images/map/booster_slot.png", [0, 0], [132, 112]),
+            sprite("deco_icon", image, [0, 6], size),
+            caption("deco_num", "+2", [34, -36], 28, OUTLINE, 3, font=BODY)]))
+    action = node("action_node", [360, 640], [
+        sprite("deco_bg", "images/panel_tall.png", [0, -10], [600, 900]),
+        sprite("deco_rays", "images/light_rays.png", [0, 236], [400, 400], opacity=150),
+        sprite("deco_ribbon", "images/map/ribbon_green.png", [0, 420], [500, 104]),
+        caption("text_title", "Birds Gift", [0, 430], 46, [31, 74, 31, 255], 3),
+        button("btn_close", "images/btn_close.png", [268, 410], [72, 72]),
+        sprite("deco_art", "images/map/planet_gift_art.png", [0, 232], [250, 240]),
+        *cells,
+        node("deco_lives", [0, -280], [
+            sprite("deco_row", "images/row_plate.png", [0, 0], [440, 64]),
+            sprite("deco_heart", "images/map/lives_refill.png", [-170, 2], [62, 56]),
+            caption("deco_full", "5", [-170, 4], 26, [140, 20, 24, 255], 2)]),
+        button("btn_buy", "images/btn_orange.png", [0, -392], [280, 104], [
+            caption("text_price", "$1.99", [140, 56], 46, [122, 62, 8, 255], 4)]),
+    ])
+    root = node("layer_planet_gift", None, [dim_panel(), action], size=[720, 1280])
+    tracks = open_close(65, (190, 210)) + [
+        pulse("btn_buy", 65, 125, 1.08),
+        track("deco_rays", "rotation", [[0, 0], [210, 60]]),
+    ]
+    write(folder, "layer_planet_gift", root, {"duration": 210, "tracks": tracks})
+
+
+def dialogs(folder):
+    game_target(folder)
+    item_locked(folder)
+    buy_lives(folder)
+    planet_gift(folder)
