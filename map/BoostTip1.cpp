@@ -44,6 +44,7 @@ bool BoostTip1::init(GameTarget* owner) {
     auto* price = findLayoutWidget<engine::Text>(m_pBtnBuy, "num", L);
     if (!m_pBtnBuy || !m_pBtnClose || !price) return false;
     price->setString(std::to_string(kPrice));
+    setVisible(false); // until it opens
     m_pBtnBuy->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { onBtnBuyTouch(s, t); });
     m_pBtnClose->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { onBtnCloseTouch(s, t); });
     loadText();

@@ -29,6 +29,7 @@ bool BoostTip2::init() {
     m_pText = findLayoutWidget<engine::Text>(tips, "Text_2", L);
     m_pCaption = findLayoutWidget<engine::Text>(button, "Text_2_0", L);
     if (!button || !m_pText || !m_pCaption) return false;
+    setVisible(false); // until it opens
     button->addTouchEventListener([this](engine::Ref*, engine::Widget::TouchEventType type) {
         if (type != engine::Widget::TouchEventType::ENDED || !isShown()) return;
         playSoundEffect("Button");

@@ -3,6 +3,7 @@
 #include "app/common/Notifications.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/Hide.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -28,6 +29,8 @@ engine::Node* DialogLayer::loadDialogLayout(const char* layout, bool swallowTouc
 void DialogLayer::openDialog(int startFrame, int endFrame) {
     m_bShown = true;
     markWindowOpened();
+    stopActionByTag(kDialogHidingTag);
+    setVisible(true);
     m_pTimeline->gotoFrameAndPlay(startFrame, endFrame, false);
 }
 
@@ -35,6 +38,12 @@ bool DialogLayer::closeDialog(int startFrame, int endFrame) {
     if (!m_bShown) return false;
     m_bShown = false;
     m_pTimeline->gotoFrameAndPlay(startFrame, endFrame, false);
+    // Once the closing frames have run nothing of the dialog is left to see
+    // or touch (a transparent backdrop would still catch touches).
+    engine::RefPtr<engine::Action> hiding = engine::Sequence::create(
+        engine::DelayTime::create((endFrame - startFrame) / 60.0f), engine::Hide::create());
+    hiding->setTag(kDialogHidingTag);
+    runAction(hiding);
     engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
     return true;
 }

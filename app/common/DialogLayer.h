@@ -31,11 +31,12 @@ protected:
     // catches touches itself), installs the swallowing listener. Returns the
     // layout's root, which the dialog owns.
     engine::Node* loadDialogLayout(const char* layout, bool swallowTouches = true);
-    // Marks the dialog shown (and opened, for the window order) and plays
-    // the timeline from `startFrame` to `endFrame` once.
+    // Makes the dialog visible, marks it shown (and opened, for the window
+    // order) and plays the timeline from `startFrame` to `endFrame` once.
     void openDialog(int startFrame, int endFrame);
     // Only while shown (returns false otherwise): clears the mark, plays
-    // `startFrame` … `endFrame` once and posts "closeNewGameBtnNode".
+    // `startFrame` … `endFrame` once, hides the dialog when they have run
+    // and posts "closeNewGameBtnNode".
     bool closeDialog(int startFrame, int endFrame);
     // After closeDialog(), for dialogs that go away once closed: calls
     // requestRemoval() kRemoveDelay seconds from now.
@@ -48,6 +49,9 @@ protected:
     virtual bool swallowsTouches() const { return m_bShown; }
 
 private:
+    // Tag of the hiding after the closing frames.
+    static constexpr int kDialogHidingTag = 0x4449;
+
     engine::RefPtr<engine::ActionTimeline> m_pTimeline;
     bool m_bShown = false;
 };

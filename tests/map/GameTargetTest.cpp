@@ -94,6 +94,7 @@ TEST_F(GameTargetTest, AnEmptyStockSellsOneUseForFiftyCoins) {
     EXPECT_FALSE(target->isHiddenByDialog()) << "the dialog comes back when the tip closes";
 
     // Starting the level clears the choice.
+    seconds(1.2f);
     tap(target->getPlayButton());
     seconds(1.5f);
     EXPECT_FALSE(taken(1));
@@ -146,6 +147,7 @@ TEST_F(GameTargetTest, BeforeLevelOneIsWonBoostersOnlyExplain) {
         EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/CantPick.ogg"});
         EXPECT_TRUE(target->getBoostTip2()->isShown());
         target->getBoostTip2()->hide();
+        seconds(1.2f); // the dialog comes back
     }
     EXPECT_EQ(stock(1), 3);
     EXPECT_FALSE(taken(1));
@@ -184,6 +186,7 @@ TEST_F(GameTargetTest, TheLevelTwoGuideRunsOnceAndStopsOnAnyButton) {
     target->hide();
     target->show(2);
     EXPECT_TRUE(target->isGuideRunning());
+    seconds(1.2f);
     tap(target->getBoostButton(1));
     EXPECT_FALSE(target->isGuideRunning());
     EXPECT_TRUE(target->isBoostShownTaken(2));
