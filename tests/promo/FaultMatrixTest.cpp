@@ -18,6 +18,11 @@ struct FaultCase {
     std::string fault; // a fault of promo_server.py, or "refused" (nobody listens)
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << (c.target == Target::Picture ? std::string("picture") : "feed " + std::to_string(static_cast<int>(c.target)))
+         << ", " << c.fault;
+}
+
 const char* feedPath(Target target) {
     switch (target) {
     case Target::Feed1: return "/ad/get_games_from_tessera2d.php";
