@@ -1,6 +1,6 @@
 #pragma once
 // The byte-exact field splitting and record building of the five promotion
-// feeds (Part 8.1). Pure functions of the body bytes: HttpHelper applies
+// feeds. Pure functions of the body bytes: HttpHelper applies
 // them to the responses, the fuzz targets to anything.
 //
 //   feed  separators        bytes skipped               record            kept when

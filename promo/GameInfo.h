@@ -1,5 +1,5 @@
 #pragma once
-// One promoted game as a feed gives it (Part 8.1): five texts carried as
+// One promoted game as a feed gives it: five texts carried as
 // received. The panels use the icon and link; the ad configuration reads
 // configValue.
 
@@ -17,7 +17,7 @@ struct GameInfo {
 
 // The part of a URL after its last "/" (all of it without one): by
 // convention the picture's file name, and the key of the game's tap
-// counters (Parts 8.3, 8.5), unchanged whatever the cache makes of it.
+// counters, unchanged whatever the cache makes of it.
 inline std::string promoFileName(const std::string& url) {
     const size_t slash = url.rfind('/');
     return slash == std::string::npos ? url : url.substr(slash + 1);

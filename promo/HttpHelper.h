@@ -1,5 +1,5 @@
 #pragma once
-// The promotion feeds (Part 8.1): five GET requests to the promotion server,
+// The promotion feeds: five GET requests to the promotion server,
 // each response split into fields, turned into records that replace one of
 // five process-wide lists, and announced with a named notification.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// One picture request (Part 8.2): reuses the cached file when it is there,
+// One picture request: reuses the cached file when it is there,
 // else downloads the picture into the cache (PictureCache) and then calls
 // the requester back through ImageNotificationCenter.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// Routes picture-ready events to the object that asked (Part 8.2): one
+// Routes picture-ready events to the object that asked: one
 // observer record per request, under a name of its own (the decimal value of
 // a counter that only grows), kept in a notification centre of its own apart
 // from the game's named notifications. Posting a name loads the picture from

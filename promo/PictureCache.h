@@ -1,5 +1,5 @@
 #pragma once
-// The folder of promotion pictures (Part 8.2, with its faults mended): files
+// The folder of promotion pictures: files
 // in a folder of their own, "promo_pictures/" under the writable folder.
 //
 // - A file name from a feed is used only when it is made of letters, digits,

@@ -1,5 +1,5 @@
 #pragma once
-// The ad configuration (Part 8.4): a process-wide holder of feed 5's values,
+// The ad configuration: a process-wide holder of feed 5's values,
 // built by the title screen's first getInstance(), which observes
 // "ShowAdInfoRefresh" and requests feed 5 with package 32 and the current
 // language's two-letter code. Until the feed arrives (and whenever it fails

@@ -26,7 +26,7 @@ bool TitleScene::init() {
     setName("title");
     gameType = 0;
     playBgMusic();
-    ShowAdData::getInstance(); // the ad configuration, fetched once per process (Part 8.4)
+    ShowAdData::getInstance(); // the ad configuration, fetched once per process
 
     engine::RefPtr<engine::Button> play = engine::Button::create("images/btn_green.png");
     play->setName("button_play");

@@ -1,5 +1,5 @@
 // Commands of the promotion feeds, the picture cache and the ad
-// configuration (Parts 8.1, 8.2, 8.4), against the server of --promo-server.
+// configuration, against the server of --promo-server.
 
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"

@@ -1,4 +1,4 @@
-// The byte-exact splitting and record building of the five feeds (Part 8.1),
+// The byte-exact splitting and record building of the five feeds,
 // as tables of bodies and expected records.
 
 #include "promo/FeedParser.h"

@@ -1,5 +1,5 @@
-// ImageDownloader, ImageNotificationCenter and the picture folder (Part 8.2
-// with its faults mended) against the real test server.
+// ImageDownloader, ImageNotificationCenter and the picture folder against
+// the real test server.
 
 #include "tests/promo/PictureReceiver.h"
 #include "tests/promo/PromoFixture.h"
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeNameTest,
 
 TEST_F(ImageCacheTest, TheTapCounterKeyKeepsTheFileName) {
     const std::string url = server().url("/img/a%2Fb.png");
-    EXPECT_EQ(promoFileName(url), "a%2Fb.png"); // the key of the game's counters (Parts 8.3, 8.5)
+    EXPECT_EQ(promoFileName(url), "a%2Fb.png"); // the key of the game's counters
     EXPECT_EQ(PictureCache::cacheName(promoFileName(url), url), PictureCache::hashedName(url));
 }
 

@@ -1,4 +1,4 @@
-// The ad configuration (Part 8.4): the request ShowAdData sends, the values
+// The ad configuration: the request ShowAdData sends, the values
 // it reads from feed 5, getLanguage and the ad gate.
 
 #include "tests/promo/PromoFixture.h"

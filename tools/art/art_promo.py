@@ -1,5 +1,5 @@
 """The sample promotion set of tools/promo-server: pictures of made-up games
-of Tablora's maker, as the promotion feeds (Part 8.1) name them. Six square
+of Tablora's maker, as the promotion feeds name them. Six square
 icons (feed 1's new-game button, feed 2's small grid slots), five tall
 posters (feed 3's big panel and pages, feed 2's large slot) and one settings
 picture (feed 4, 412 x 430). They are served by the sample server, not

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A promotion server for Tablora on 127.0.0.1: the five feeds of Part 8.1 and
+"""A promotion server for Tablora on 127.0.0.1: the five feeds and
 the pictures they name, served from a folder, plus faults on demand for the
 tests.
 
