@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--help") {
-            std::cout << "usage: tablora-driver [--data-dir DIR] [--seed N] [--clock T] [--lang CODE] < commands\n";
+            std::cout << "usage: tablora-driver [--data-dir DIR] [--seed N] [--clock T] [--lang CODE]"
+                         " [--promo-server URL] < commands\n";
             return 0;
         }
         if (i + 1 >= argc) return fail("missing value after " + flag);
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
             options.clock = *t;
         } else if (flag == "--lang") {
             options.language = value;
+        } else if (flag == "--promo-server") {
+            if (value.empty()) return fail("--promo-server: an http:// or https:// URL expected");
+            options.promoServer = value;
         } else {
             return fail("unknown flag " + flag);
         }

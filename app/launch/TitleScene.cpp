@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "i18n/I18N.h"
 #include "map/LevelLayer.h"
+#include "promo/ShowAdData.h"
 
 namespace {
 constexpr int kTextPlay = 38; // "Play"
@@ -25,6 +26,7 @@ bool TitleScene::init() {
     setName("title");
     gameType = 0;
     playBgMusic();
+    ShowAdData::getInstance(); // the ad configuration, fetched once per process
 
     engine::RefPtr<engine::Button> play = engine::Button::create("images/btn_green.png");
     play->setName("button_play");

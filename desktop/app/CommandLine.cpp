@@ -1,5 +1,7 @@
 #include "desktop/app/CommandLine.h"
 
+#include "promo/HttpHelper.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -26,6 +28,7 @@ std::string CommandLine::usage() {
            "  --screenshot PATH    after the script, write the window to PATH (PNG) and end\n"
            "  --seed N             seed of the game's random numbers\n"
            "  --clock T            start the game's clock at T (seconds since 1970)\n"
+           "  --promo-server URL   the promotion server (http://HOST:PORT); without it no promotion is fetched\n"
            "  --window WxH         window size in points (default: 9:16, sized to the screen)\n"
            "  --bench N            benchmark: N frames of the largest level, then frame-time percentiles\n"
            "  --help, --version\n"
@@ -45,7 +48,7 @@ std::optional<DesktopOptions> CommandLine::parse(int argc, const char* const* ar
             continue;
         }
         static const char* const kValued[] = {"--data-dir", "--level", "--lang", "--script", "--screenshot",
-                                              "--seed", "--clock", "--bench", "--window"};
+                                              "--seed", "--clock", "--bench", "--window", "--promo-server"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) {
             error = "unknown flag " + flag + " (see --help)";
             return std::nullopt;
@@ -88,6 +91,12 @@ std::optional<DesktopOptions> CommandLine::parse(int argc, const char* const* ar
                 return std::nullopt;
             }
             options.clock = clock;
+        } else if (flag == "--promo-server") {
+            if (!HttpHelper::isValidServerUrl(value)) {
+                error = "--promo-server: an http:// or https:// URL expected";
+                return std::nullopt;
+            }
+            options.promoServer = value;
         } else if (flag == "--bench") {
             if (!parseNumber(value, options.benchFrames) || options.benchFrames < 1) {
                 error = "--bench: a number of frames expected";

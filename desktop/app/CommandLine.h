@@ -15,6 +15,7 @@ struct DesktopOptions {
     std::string screenshot;              // PNG written after the script; then the program ends
     std::optional<long> seed;
     std::optional<int64_t> clock;
+    std::string promoServer;             // the promotion server's base URL; empty: none
     int benchFrames = 0;                 // > 0: the benchmark
     int windowWidth = 0;                 // 0: sized to the screen
     int windowHeight = 0;

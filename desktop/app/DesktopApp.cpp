@@ -116,6 +116,7 @@ bool DesktopApp::start(std::string& error) {
     session.seed = m_options.seed;
     session.clock = m_options.clock;
     session.language = m_options.language;
+    session.promoServer = m_options.promoServer;
     session.headless = false;
     m_session = std::make_unique<DriverSession>(session);
     if (!m_session->ok()) {

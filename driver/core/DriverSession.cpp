@@ -5,11 +5,15 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/Clock.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/services/Random.h"
 #include "engine/services/System.h"
 #include "engine/services/UserDefault.h"
 #include "host/HostBridge.h"
+#include "promo/HttpHelper.h"
+#include "promo/ImageNotificationCenter.h"
+#include "promo/ShowAdData.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +26,10 @@ constexpr int kTouchId = 0;
 } // namespace
 
 DriverSession::DriverSession(Options options) : m_options(std::move(options)) {
+    if (!HttpHelper::setServerUrl(m_options.promoServer)) {
+        m_error = "--promo-server: an http:// or https:// URL expected";
+        return;
+    }
     m_dataDir = m_options.dataDir;
     if (m_dataDir.empty()) {
         std::error_code ec;
@@ -51,9 +59,15 @@ DriverSession::DriverSession(Options options) : m_options(std::move(options)) {
 }
 
 DriverSession::~DriverSession() {
+    engine::HttpClient::getInstance()->shutdown(); // requests still pending get no completion
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     if (director->getRenderer() == &m_renderer) director->setRenderer(nullptr);
+    // The promotion state is the process's; the next session starts without it.
+    ShowAdData::destroyInstance();
+    ImageNotificationCenter::sharedImageNotificationCenter()->removeAllObservers();
+    HttpHelper::resetLists();
+    HttpHelper::setServerUrl("");
     if (getHost() == &m_host) setHost(nullptr);
     if (m_ownsDataDir) {
         engine::UserDefault::useInMemoryStore(); // lets go of the file first

@@ -25,6 +25,7 @@ public:
         std::optional<long> seed;            // the game's random generator
         std::optional<int64_t> clock;        // start of the wall clock, seconds since 1970
         std::optional<std::string> language; // the system language code
+        std::string promoServer;             // the promotion server's base URL; empty: none (no feed is fetched)
         // Installs the recording host and audio backend and a drawing-free
         // renderer. A program with backends of its own passes false.
         bool headless = true;
@@ -36,7 +37,8 @@ public:
     DriverSession(const DriverSession&) = delete;
     DriverSession& operator=(const DriverSession&) = delete;
 
-    // False (with error()) when the writable folder or its store cannot be used.
+    // False (with error()) when the writable folder or its store cannot be
+    // used, or the promotion server's URL is not an http(s) URL.
     bool ok() const { return m_error.empty(); }
     const std::string& error() const { return m_error; }
     const std::string& dataDir() const { return m_dataDir; }

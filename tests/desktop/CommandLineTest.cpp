@@ -38,6 +38,19 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_FALSE(plain->level);
 }
 
+TEST(CommandLineTest, PromoServerIsAnHttpUrl) {
+    std::string error;
+    auto options = parse({"--promo-server", "http://127.0.0.1:8460"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->promoServer, "http://127.0.0.1:8460");
+    EXPECT_EQ(parse({}, error)->promoServer, "");
+    for (const char* bad : {"127.0.0.1:8460", "ftp://h", "file:///tmp", ""}) {
+        EXPECT_FALSE(parse({"--promo-server", bad}, error)) << bad;
+        EXPECT_NE(error.find("--promo-server"), std::string::npos);
+    }
+    EXPECT_FALSE(parse({"--promo-server"}, error));
+}
+
 TEST(CommandLineTest, RejectsBadInputWithAReason) {
     const std::vector<std::pair<std::vector<const char*>, const char*>> cases = {
         {{"--bogus"}, "unknown flag --bogus"},

@@ -6,7 +6,10 @@ heavy rank, felt-green table, gold accents, rounded cream panels with warm
 brown edges, white captions with a dark outline. Run it after changing a
 picture; the results are committed (small PNGs, JPEG for full-screen art).
 
-    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map]
+    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map|promo]
+
+The promo group (the sample promotion set of tools/promo-server, not game
+assets) goes to tools/promo-server/sample/ instead, or to --promo-out.
 
 Needs Debian's imagemagick and the fonts of scripts/install-deps.sh.
 """
@@ -21,6 +24,7 @@ sys.path.insert(0, HERE)
 
 import art_cards  # noqa: E402
 import art_map  # noqa: E402
+import art_promo  # noqa: E402
 import art_ui  # noqa: E402
 from art_common import Painter  # noqa: E402
 
@@ -28,9 +32,11 @@ from art_common import Painter  # noqa: E402
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets", "res"))
-    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map"])
+    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map", "promo"])
+    parser.add_argument("--promo-out", default=os.path.join(HERE, "..", "promo-server", "sample"))
     args = parser.parse_args()
     painter = Painter(os.path.abspath(args.out))
+    promo_painter = Painter(os.path.abspath(args.promo_out))
     groups = {
         "cards": art_cards.draw_cards,
         "table": art_ui.draw_table,
@@ -42,9 +48,14 @@ def main():
         for name, draw in groups.items():
             if args.only in (None, name):
                 draw(painter)
+        if args.only in (None, "promo"):
+            art_promo.draw_promo(promo_painter)
     except subprocess.CalledProcessError as error:
         sys.exit("ImageMagick failed: %s" % error)
-    print("%d pictures in %s" % (painter.count, painter.root))
+    if args.only != "promo":
+        print("%d pictures in %s" % (painter.count, painter.root))
+    if args.only in (None, "promo"):
+        print("%d pictures in %s" % (promo_painter.count, promo_painter.root))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,3 @@
+package	32	config
+true
+3

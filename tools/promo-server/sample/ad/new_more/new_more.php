@@ -1,0 +1,1 @@
+TABLORA1{base}/img/poster_tripeaks.jpg*https://tablora.example/games/tri-peaks-tales*{base}/img/icon_pyramid.png*https://tablora.example/games/pyramid-pals*{base}/img/icon_spider.png*https://tablora.example/games/spider-garden*{base}/img/icon_klondike.png*https://tablora.example/games/klondike-trails*{base}/img/icon_golf.png*https://tablora.example/games/golf-meadow*
