@@ -136,6 +136,7 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
     }
 
     bindSideButtons();
+    updatePiggyLabel();
     installInputListeners();
 
     const LifeMark mark = getLifeMark();
@@ -206,6 +207,7 @@ void LevelLayer::observeEvents() {
         m_gold.easeTo(std::atoi(m_pGoldNum->getString().c_str()), getDefaultInt("gold"));
     });
     centre->addObserver(this, Notifications::kFlushHeart, [this] { onFlushHeart(); });
+    centre->addObserver(this, Notifications::kUpdatePiggyBankState, [this] { updatePiggyLabel(); });
     centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
     centre->addObserver(this, Notifications::kLanguageChange, [this] {
         loadText();
@@ -223,8 +225,7 @@ void LevelLayer::update(float /*dt*/) {
         updateCheckShowLayerType();
     }
     updateButtomPos();
-    updatePiggyLabel();
-    m_pWatchNode->setVisible(isVideoReady() && getDefaultBool("bShowAsd"));
+    m_pWatchNode->setVisible(isVideoReady() && m_bShowAsd);
     updateMoles();
 }
 

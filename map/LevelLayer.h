@@ -240,6 +240,8 @@ private:
     bool m_bMoleActive = false;
     float m_fMoleTimer = 0;
     bool m_bFirstFrameDone = false;
+    bool m_bShowAsd = false;  // "bShowAsd", set by every map build
+    int m_nPiggyGold = -1;    // the piggy content the label shows
     bool m_bLeaving = false;
 
     // Widgets of "scene_level.csb".

@@ -133,6 +133,7 @@ void LevelLayer::bindSideButtons() {
     });
 
     setDefaultBool("bShowAsd", true);
+    m_bShowAsd = true;
     loopButtonTimeline(m_pWatchNode, "node_btn_watch.csb", 0, 135);
     m_pBtnWatch->addTouchEventListener([this](engine::Ref*, engine::Widget::TouchEventType type) {
         if (type != engine::Widget::TouchEventType::ENDED) return;
@@ -168,15 +169,19 @@ void LevelLayer::updateButtomPos() {
     }
 }
 
+// The piggy content changes only on a result screen (another scene) and
+// through the payout, which posts "updatePiggyBankState"; the label is
+// refreshed then and at build.
 void LevelLayer::updatePiggyLabel() {
     const int gold = getBiggyBankGold();
+    if (gold == m_nPiggyGold) return;
+    m_nPiggyGold = gold;
     if (gold < kPiggyBankCapacity) {
         m_pPiggyRedCircle->setVisible(false);
         m_pPiggyGold->setScale(1);
         m_pPiggyGold->setString(std::to_string(gold));
         return;
     }
-    if (m_pPiggyRedCircle->isVisible()) return; // already showing "Full"
     m_pPiggyGold->setFontName(I18N::getBodyFont(I18N::LanguageId));
     m_pPiggyGold->setString(I18N::getText(kTextFull, I18N::LanguageId));
     const engine::Size size = m_pPiggyGold->getContentSize();
