@@ -2,28 +2,11 @@
 // 300 nodes and 200 running actions, and the same scene idle. The counter
 // "allocs" is the number of heap allocations per frame.
 
+#include "bench/AllocationCounter.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counts every allocation. Kept out of line so that the compiler does not pair
-// the malloc inside with frees at inlined call sites and warn.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -80,10 +63,10 @@ void runFrames(benchmark::State& state, int actions) {
     director->runWithScene(scene);
     for (int i = 0; i < 120; ++i) director->mainLoop(); // warm: vectors reach their size
 
-    const long before = g_allocations.load();
+    const long before = allocationCount();
     for (auto _ : state) director->mainLoop();
     state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
+        benchmark::Counter(static_cast<double>(allocationCount() - before) / state.iterations());
     state.counters["actions"] = static_cast<double>(director->getActionManager()->getNumberOfRunningActions());
 
     director->setRenderer(nullptr);

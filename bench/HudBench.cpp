@@ -5,6 +5,7 @@
 // Reports the heap allocations per frame beside the time: an idle frame
 // must make none.
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileUtils.h"
@@ -14,26 +15,6 @@
 #include "table/hud/GameUILayer.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-// Counting replacements of the global allocation functions. Kept out of
-// line so that the compiler does not pair an inlined free() with new.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -68,9 +49,9 @@ void runFrames(benchmark::State& state, GameLayer* table, bool refill) {
             hud->showGameScore(++round % 2 ? 60 : 10, 0);
             state.ResumeTiming();
         }
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = allocationCount();
         Director::getInstance()->mainLoop();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += allocationCount() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocations) / double(frames));

@@ -3,6 +3,7 @@
 // re-placed and, at every new slot, re-labelled). Reports the heap
 // allocations per frame beside the time.
 
+#include "bench/AllocationCounter.h"
 #include "app/common/Settings.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -13,24 +14,6 @@
 #include "map/LevelLayer.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,9 +46,9 @@ void runFrames(benchmark::State& state, LevelLayer* map, float pointsPerFrame) {
             if (y < top) y = bottom;
             view->setInnerContainerPosition({0, y});
         }
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = allocationCount();
         Director::getInstance()->mainLoop();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += allocationCount() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocations) / double(frames));
