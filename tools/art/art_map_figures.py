@@ -123,10 +123,10 @@ def pig():
     return a
 
 
-def watermelon():
+def watermelon(shadow=True):
     """A striped watermelon with a cut slice leaning on it, 96 x 70."""
     w, h = 96, 70
-    a = canvas(w, h) + blurred_shadow(w, h, 48, 62, 40, 7)
+    a = canvas(w, h) + (blurred_shadow(w, h, 48, 62, 40, 7) if shadow else [])
     a += fs("#3f9a34", "#1f5a1a", 3) + d("ellipse 44,38 36,24 0,360")
     a += fs("none", "#1f6a1a", 5)
     for k in (-18, -6, 6, 18):
@@ -141,10 +141,10 @@ def watermelon():
     return a
 
 
-def pumpkin():
+def pumpkin(shadow=True):
     """A round orange pumpkin with a curly stalk and a leaf, 96 x 84."""
     w, h = 96, 84
-    a = canvas(w, h) + blurred_shadow(w, h, 48, 76, 40, 7)
+    a = canvas(w, h) + (blurred_shadow(w, h, 48, 76, 40, 7) if shadow else [])
     a += fs("#f08a1e", "#a04a08", 3)
     a += d("ellipse 28,48 22,26 0,360", "ellipse 68,48 22,26 0,360", "ellipse 48,48 24,28 0,360")
     a += fs("none", "#c0620e", 2) + d("path 'M 38,24 Q 32,48 38,74'", "path 'M 58,24 Q 64,48 58,74'")
@@ -642,6 +642,15 @@ def windmill_sails():
     a += fs(GOLD, GOLD_DARK, 2) + d("circle %d,%d %d,%d" % (c, c, c, c + 5))
     return a
 
+
+# Separate stills for the animations that draw one part of a figure (its
+# shadow, or the figure without it); the same canvas, so they line up.
+SPINE_PARTS = {
+    "mup_watermelon": {"1_watermelon": lambda: watermelon(False),
+                       "2_saidow": lambda: canvas(96, 70) + blurred_shadow(96, 70, 48, 62, 40, 7)},
+    "mup_pumpkin": {"1_pumpkin": lambda: pumpkin(False),
+                    "2_shadow": lambda: canvas(96, 84) + blurred_shadow(96, 84, 48, 76, 40, 7)},
+}
 
 SPINE_FIGURES = {
     # folder: (drawing, {animation: seconds})

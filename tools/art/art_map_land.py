@@ -63,6 +63,32 @@ def poly(points, shift=0):
     return " ".join("%.1f,%.1f" % (x, row(y + shift)) for x, y in points)
 
 
+_fields = []
+
+
+def fields():
+    """The crop fields of the sheet: (x, y, width, height, turn, colour, rows colour), centres in page units."""
+    if _fields:
+        return _fields
+    rnd = random.Random(77)
+    road = Road()
+    crops = [("#e8c860", "#c8a040"), ("#8ac850", "#5a9a34"), ("#b8844a", "#8a5a2a"), ("#d8e070", "#a8b048")]
+    for _ in range(400):
+        if len(_fields) >= 9:
+            break
+        x, y = rnd.uniform(60, W - 60), rnd.uniform(100, H - 100)
+        fw, fh = rnd.uniform(150, 210), rnd.uniform(100, 140)
+        if abs(y - RIVER_Y) < 200:
+            continue
+        if any(abs(y - f[1]) < 420 for f in _fields):
+            continue
+        if min(road.distance(x + dx, y + dy) for dx in (-fw / 2, 0, fw / 2) for dy in (-fh / 2, 0, fh / 2)) < \
+                ROAD_HALF + 50:
+            continue
+        _fields.append((x, y, fw, fh, rnd.uniform(-12, 12)) + rnd.choice(crops))
+    return _fields
+
+
 def draw_sheet(painter):
     rnd = random.Random(2024)
     road = Road()
@@ -99,23 +125,8 @@ def draw_sheet(painter):
         y += rnd.uniform(360, 480)
 
     # Fields: tilted patches of crops where the road leaves room.
-    crops = [("#e8c860", "#c8a040"), ("#8ac850", "#5a9a34"), ("#b8844a", "#8a5a2a"), ("#d8e070", "#a8b048")]
-    placed = []
-    for _ in range(400):
-        if len(placed) >= 9:
-            break
-        x, y = rnd.uniform(60, W - 60), rnd.uniform(0, H)
-        fw, fh = rnd.uniform(150, 210), rnd.uniform(100, 140)
-        if abs(y - RIVER_Y) < 200:
-            continue
-        if any(abs(y - py) < 420 for _, py in placed):
-            continue
-        if min(road.distance(x + dx, y + dy) for dx in (-fw / 2, 0, fw / 2) for dy in (-fh / 2, 0, fh / 2)) < \
-                ROAD_HALF + 50:
-            continue
-        placed.append((x, y))
-        ang = rnd.uniform(-12, 12)
-        base, stripe = rnd.choice(crops)
+    placed = [(x, y) for x, y, *_ in fields()]
+    for x, y, fw, fh, ang, base, stripe in fields():
         prim = ("translate %.1f,%%.1f rotate %.1f fill '#3f8a2a' stroke '#2a6a1a' stroke-width 3 "
                 "roundrectangle %.1f,%.1f %.1f,%.1f 14,14 stroke none fill '%s' "
                 "roundrectangle %.1f,%.1f %.1f,%.1f 10,10 stroke '%s' stroke-width 5 " % (
@@ -250,7 +261,7 @@ def draw_sheet(painter):
         r = rnd.uniform(14, 22)
         berries = rnd.random() < 0.3
         put("detail", y, 40, lambda s, x=x, y=y, r=r, b=berries: _bush_mvg(x, row(y + s), r, b))
-        if len(layers["detail"]) > 140:
+        if len(layers["detail"]) > 100:
             break
 
     # Compose: base, blurred patches, hills, fields, grain, details, road, river, bridge, pads, flowers.

@@ -13,7 +13,7 @@ import random
 
 import art_map_figures as F
 import map_path
-from art_map_land import ROAD_HALF, Road, river_y
+from art_map_land import ROAD_HALF, Road, fields, river_y
 
 DECO = "images/map/deco/"
 
@@ -46,6 +46,7 @@ PIECES = {
     "basket": (F.basket, 60, 48),
     "ladder": (F.ladder, 40, 90),
     "lake": (F.lake, 300, 170),
+    "lake_big": (lambda: F.canvas(420, 238) + ["-affine", "1.4,0,0,1.4,0,0"] + F.lake()[3:], 420, 238),
     "reeds": (F.reeds, 54, 70),
     "duck": (F.duck, 46, 36),
     "boat": (F.boat, 90, 46),
@@ -69,8 +70,8 @@ PAGES = {
                    ("tree_green", 9), ("tree_dark", 5), ("bush_flowers", 6), ("fence", 4), ("flowers", 8)]),
     2: (22, None, [("cottage", 1), ("tree_apple", 10), ("tree_orange", 7), ("tree_blossom", 6), ("basket", 4),
                    ("ladder", 2), ("haystack", 2), ("bush_flowers", 6), ("flowers", 10), ("flowers_blue", 5)]),
-    3: (33, ("#5ab0e0", 60), [("lake", 3), ("cottage_blue", 1), ("boat", 2), ("tree_willow", 8), ("tree_green", 4),
-                              ("reeds", 10), ("duck", 6), ("rock", 6), ("flowers_blue", 8), ("bush", 4)]),
+    3: (33, ("#5ab0e0", 60), [("lake_big", 4), ("lake", 3), ("cottage_blue", 1), ("tree_willow", 8), ("tree_green", 4),
+                              ("reeds", 10), ("rock", 6), ("flowers_blue", 8), ("bush", 4)]),
     4: (44, ("#e8862a", 70), [("cottage", 1), ("tree_autumn_orange", 8), ("tree_autumn_red", 7),
                               ("tree_autumn_yellow", 6), ("pine", 5), ("bush_autumn", 6), ("mushroom", 6),
                               ("mushroom_brown", 5), ("leaves", 10), ("rock", 3)]),
@@ -100,19 +101,23 @@ def placements(page, animals, windmill):
     taken = [(x, y + 20, 60) for _, _, x, y, _ in animals]
     wx, wy = windmill
     taken += [(wx, wy + 80, 120), (wx, wy + 150, 115)]
+    taken += [(x, y, max(fw, fh) * 0.5) for x, y, fw, fh, *_ in fields()]
     out = []
     for name, count in recipe:
         _, w, h = PIECES[name]
         for _ in range(count):
             for _ in range(600):
-                x = rnd.uniform(w * 0.25, map_path.PAGE_W - w * 0.25)
+                # a lake may run off the screen's side; other pieces stay on it
+                spill = -0.2 * w if name.startswith("lake") else w * 0.25
+                x = rnd.uniform(spill, map_path.PAGE_W - spill)
                 y = rnd.uniform(40, map_path.PAGE_H - 40)
                 if _fits(road, taken, x, y, w, h, name):
                     out.append((name, x, y))
                     taken.append((x, y + h / 2, max(w, h) * 0.45))
-                    if name == "lake":
+                    if name.startswith("lake"):
+                        k = w / 300.0
                         for piece, dx, dy in ON_LAKE:
-                            out.append((piece, x + dx, y + dy))
+                            out.append((piece, x + dx * k, y + dy * k))
                     break
     out.sort(key=lambda p: -p[2])
     _cache[page] = out

@@ -149,6 +149,7 @@ def draw_level_buttons(painter):
     pin += fs("#e8403a", "none") + d("path 'M 28,66 C 20,56 7,48 7,33 C 7,19 17,9 27,9 C 37,9 47,19 47,33 "
                                     "C 47,48 34,56 28,66 Z'")
     pin += fs("#fff6e0", GOLD_DARK, 2.5) + d("circle 27,40 27,61")
+    pin += fs(GOLD, GOLD_DARK, 2) + d(star_poly(27, 41, 15, 6.5))
     pin += fs("#ffffff60") + d("ellipse 18,16 8,4 -30,360")
     painter.save("images/map/img_user.png", pin)
     # real files for the prize boxes' frame names (the layout loads them before the sheet is registered)
@@ -216,6 +217,8 @@ def draw_spine_stills(painter):
     import json
     for folder, (figure, animations) in F.SPINE_FIGURES.items():
         painter.save("spine/%s/%s.png" % (folder, folder), figure())
+        for part, drawing in F.SPINE_PARTS.get(folder, {}).items():
+            painter.save("spine/%s/%s.png" % (folder, part), drawing())
         write_skeleton(painter, folder, animations)
     # the piggy bank's skeleton is shown at scale 0.28: its still is big
     from art_screens import piggy
@@ -255,15 +258,15 @@ def _card(painter, name, w, h, angle, x, y):
 
 def booster_icons(painter):
     """The three boosters of the level start, 150 x 150; "_on" wears a gold glow (taken)."""
-    arrow = text(14, 14, "\u21bb", FONT_SYMBOL_BOLD, 86, "#5ad24a", gravity="Center", stroke="#1f5a1f", width=10)
-    plus = fs("#49b649", "#1f5a1f", 4) + d("circle 106,104 106,132") + \
-        text(26, 24, "+", FONT_RANK, 52, "#ffffff", gravity="Center", stroke="#1f5a1f", width=3)
-    star = fs(GOLD, "#7a3e08", 3) + d(star_poly(112, 108, 26, 11))
+    arrow = text(16, 18, "\u21bb", FONT_SYMBOL_BOLD, 92, "#5ad24a", gravity="Center", stroke="#1f5a1f", width=10)
+    plus = fs("#49b649", "#1f5a1f", 4) + d("circle 112,112 112,142") + \
+        text(37, 36, "+", FONT_RANK, 56, "#ffffff", gravity="Center", stroke="#1f5a1f", width=3)
+    star = fs(GOLD, "#7a3e08", 3) + d(star_poly(118, 116, 28, 12))
     icons = {
-        "turnover": ["-size", "150x150", "xc:none"] + _card(painter, "back1.png", 84, 119, -8, 22, 8) + arrow,
-        "reserve": ["-size", "150x150", "xc:none"] + _card(painter, "back2.png", 80, 113, -14, 8, 14) +
-        _card(painter, "a1.png", 80, 113, 8, 44, 8) + plus,
-        "joker": ["-size", "150x150", "xc:none"] + _card(painter, "a53.png", 88, 125, 6, 28, 6) + star,
+        "turnover": ["-size", "150x150", "xc:none"] + _card(painter, "back1.png", 98, 139, -8, 14, 0) + arrow,
+        "reserve": ["-size", "150x150", "xc:none"] + _card(painter, "back2.png", 90, 127, -14, 0, 8) +
+        _card(painter, "a1.png", 90, 127, 8, 40, 0) + plus,
+        "joker": ["-size", "150x150", "xc:none"] + _card(painter, "a53.png", 100, 142, 6, 18, 0) + star,
     }
     for name, args in icons.items():
         painter.save("images/map/booster_%s.png" % name, args)

@@ -98,9 +98,9 @@ def write(folder, name, root, timeline=None):
         f.write("\n")
 
 
-def dim_panel(name="bg_mask", opacity=160):
-    return panel(name, [720, 1280], backgroundColor=[0, 0, 0], backgroundOpacity=opacity, opacity=0,
-                 touchEnabled=True)
+def dim_panel(name="bg_mask", opacity=176):
+    # Not touch-enabled: the dialogs are built hidden and claim touches with their own listener.
+    return panel(name, [720, 1280], backgroundColor=[0, 0, 0], backgroundOpacity=opacity, opacity=0)
 
 
 def open_close(open_end=65, close=None, node_path="action_node", mask="bg_mask"):
@@ -329,7 +329,7 @@ def game_target(folder):
     play = node("play", [0, -318], [
         sprite("deco_play_glow", "images/light_glow.png", [0, 0], [380, 170], opacity=0, color=[200, 255, 170]),
         button("btn_play", "images/btn_green.png", [0, 0], [300, 110], [
-            caption("text_play", "Play", [150, 58], 50, [31, 90, 31, 255], 4)],
+            caption("text", "Play", [150, 58], 50, [31, 90, 31, 255], 4)],
             disabled="images/btn_grey.png")])
     action = node("action_node", [360, 640], [
         sprite("game_target_bg", "images/map/panel_target.png", [0, 0], [620, 860]),
@@ -402,11 +402,12 @@ def buy_lives(folder):
         sprite("deco_glow", "images/light_glow.png", [0, 284], [240, 220], opacity=170),
         sprite("deco_heart", "images/map/heart_big.png", [0, 284], [150, 136]),
         node("deco_time", [0, 178], [
-            sprite("deco_capsule", "images/map/capsule.png", [0, 0], [380, 54]),
+            sprite("deco_capsule", "images/map/capsule.png", [0, 0], [440, 56]),
             caption("text_next", "Next Life in ", [44, 0], 26, OUTLINE, 2, font=BODY, anchor=[1, 0.5],
                     align="right"),
             caption("num_time", "15:00", [56, 0], 30, OUTLINE, 2, font=BODY, anchor=[0, 0.5], align="left")]),
-        brown("text_des", "Your life is full!", [0, 178], 32, visible=False),
+        # shown on the same capsule when the lives are full
+        caption("text_des", "Your life is full!", [0, 178], 28, OUTLINE, 2, font=BODY, visible=False),
         lives_item(1, "lives_refill", 99, "Full set of \n lives", 40),
         lives_item(2, "lives_plus", 199, "Max lives +1 \n forever", -110),
         lives_item(3, "lives_unlimited", 299, "1 day of \n unlimited \n lives", -260),
@@ -441,10 +442,9 @@ def planet_gift(folder):
         button("btn_close", "images/btn_close.png", [268, 410], [72, 72]),
         sprite("deco_art", "images/map/planet_gift_art.png", [0, 232], [250, 240]),
         *cells,
-        node("deco_lives", [0, -280], [
-            sprite("deco_row", "images/row_plate.png", [0, 0], [440, 64]),
-            sprite("deco_heart", "images/map/lives_refill.png", [-170, 2], [62, 56]),
-            caption("deco_full", "5", [-170, 4], 26, [140, 20, 24, 255], 2)]),
+        node("deco_lives", [0, -272], [
+            sprite("deco_row", "images/row_plate.png", [0, 0], [440, 64])] +
+            [sprite("deco_heart%d" % k, "images/map/heart.png", [-136 + 68 * k, 2], [50, 46]) for k in range(5)]),
         button("btn_buy", "images/btn_orange.png", [0, -392], [280, 104], [
             caption("text_price", "$1.99", [140, 56], 46, [122, 62, 8, 255], 4)]),
     ])
