@@ -66,7 +66,7 @@ bool GameTarget::init() {
     m_pTargetScore = findLayoutWidget<engine::Node>(m_pActionNode, "text_target_score", L);
     engine::Node* play = findLayoutWidget<engine::Node>(m_pActionNode, "play", L);
     m_pBtnPlay = findLayoutWidget<engine::Button>(play, "btn_play", L);
-    m_pPlayText = findLayoutWidget<engine::Text>(m_pBtnPlay, "text_play", L);
+    m_pPlayText = findLayoutWidget<engine::Text>(m_pBtnPlay, "text", L);
     m_pBg = findLayoutWidget<engine::Node>(m_pActionNode, "game_target_bg", L);
     m_pHardBg = findLayoutWidget<engine::Node>(m_pActionNode, "sprite_hard_bg", L);
     m_pTitleTop = findLayoutWidget<engine::Node>(m_pActionNode, "title_top", L);
