@@ -47,6 +47,13 @@ constexpr int kGuideTag = 7301;
 constexpr float kIdleDelay = 1.0f;
 constexpr int kIdleTag = 7302;
 
+// The stock's badge: its background and the number on it come and go together.
+template <class Booster>
+void showMark(Booster& booster, bool shown) {
+    booster.markBg->setVisible(shown);
+    booster.num->setVisible(shown);
+}
+
 std::string boostKey(int b) { return settingKey("boost%d", b); }
 std::string stockKey(int b) { return settingKey("booster_num_%d", b - 1); }
 
@@ -211,7 +218,7 @@ void GameTarget::showBooster(int b, bool taken) {
     booster.add->setVisible((!m_bLocked && !taken) || stock > 0);
     booster.check->setVisible(taken);
     booster.takenIcon->setVisible(taken);
-    booster.markBg->setVisible(!taken);
+    showMark(booster, !taken);
     booster.freeIcon->setVisible(!taken);
 }
 
@@ -235,7 +242,7 @@ void GameTarget::showGivenBoosters() {
     for (int b = 2; b <= 3; ++b) {
         if (!isGivenByLevel(b)) continue;
         showBoosterTaken(b);
-        m_aBoosters[b - 1].markBg->setVisible(false);
+        showMark(m_aBoosters[b - 1], false);
     }
 }
 
@@ -278,7 +285,7 @@ void GameTarget::onBtnBoostTouch(engine::Ref* sender, Widget::TouchEventType typ
         setDefaultBool(boostKey(b).c_str(), true);
         setDefaultInt(stock.c_str(), s - 1);
         showBoosterTaken(b);
-        booster.markBg->setVisible(false);
+        showMark(booster, false);
     }
     booster.num->setString(std::to_string(getDefaultInt(stock.c_str())));
 }
@@ -337,9 +344,9 @@ void GameTarget::changeVisbleState() {
     }
     m_bOpening = true;
     m_bHiddenByDialog = false;
-    for (int b = 1; b <= 3; ++b) m_aBoosters[b - 1].markBg->setVisible(!m_abBoost[b - 1]);
+    for (int b = 1; b <= 3; ++b) showMark(m_aBoosters[b - 1], !m_abBoost[b - 1]);
     showGivenBoosters();
-    if (m_nLevel == 2) m_aBoosters[1].markBg->setVisible(false);
+    if (m_nLevel == 2) showMark(m_aBoosters[1], false);
     getTimeline()->gotoFrameAndPlay(0, kOpenEndFrame, false);
 }
 
@@ -348,7 +355,7 @@ void GameTarget::changeVisbleState() {
 void GameTarget::runLevel2Guide() {
     Booster& reserve = m_aBoosters[1];
     reserve.check->setVisible(false);
-    reserve.markBg->setVisible(true);
+    showMark(reserve, true);
 
     engine::RefPtr<engine::Layout> shade = engine::Layout::create();
     shade->setContentSize({720, 1280});
@@ -377,7 +384,7 @@ void GameTarget::runLevel2Guide() {
     auto finish = [this] {
         Booster& b2 = m_aBoosters[1];
         b2.check->setVisible(true);
-        b2.markBg->setVisible(false);
+        showMark(b2, false);
         b2.check->setScale(2);
         b2.check->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, kCheckScale),
                                                      engine::CallFunc::create([this] { m_bGuideRunning = false; })));
@@ -420,5 +427,5 @@ void GameTarget::stopBoost2Ani() {
     reserve.check->setScale(kCheckScale);
     reserve.check->setVisible(true);
     reserve.add->setVisible(false);
-    reserve.markBg->setVisible(false);
+    showMark(reserve, false);
 }
