@@ -208,6 +208,8 @@ void LevelLayer::observeEvents() {
     });
     centre->addObserver(this, Notifications::kFlushHeart, [this] { onFlushHeart(); });
     centre->addObserver(this, Notifications::kUpdatePiggyBankState, [this] { updatePiggyLabel(); });
+    // The rating prompt closed: the level-start dialog it held back opens.
+    centre->addObserver(this, Notifications::kTheEndOfEva, [this] { showTarget(); });
     centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
     centre->addObserver(this, Notifications::kLanguageChange, [this] {
         loadText();
@@ -225,6 +227,7 @@ void LevelLayer::update(float /*dt*/) {
         updateCheckShowLayerType();
     }
     updateButtomPos();
+    if (m_pFreeGift) m_pFreeGift->checkVideoIsWatched(0);
     m_pWatchNode->setVisible(isVideoReady() && m_bShowAsd);
     updateMoles();
 }
