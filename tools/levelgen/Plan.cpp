@@ -72,6 +72,10 @@ bool parseField(LevelPlan& plan, const std::string& key, const std::string& valu
         plan.layout = value;
         return !value.empty();
     }
+    if (key == "family") {
+        plan.family = value;
+        return !value.empty();
+    }
     if (key == "scale")
         return number(plan.scaleCode);
     if (key == "ranks")

@@ -4,7 +4,8 @@
 //
 //   <level> key=value ...
 //
-// keys: layout (shapes, see Layout.h), scale (scale code), ranks (e.g.
+// keys: layout (shapes, see Layout.h), family (the layout family the level
+// shows, named in the winnability report), scale (scale code), ranks (e.g.
 // "1-13" or "5,6,10-13"), suits (letters of C S H D), passes, stars
 // ("a/b/c" or "auto"), deck (deck size, 0 = computed), repeats (Mstage int
 // 13), hard (0/1), rankAt (rank constraint of each position, in order),
@@ -19,6 +20,7 @@
 struct LevelPlan {
     int level = 0;
     std::string layout;
+    std::string family;
     int scaleCode = 0;
     std::array<bool, 14> ranks{}; // index 1..13
     std::array<bool, 5> suits{};  // index 1..4 (spade, heart, club, diamond)

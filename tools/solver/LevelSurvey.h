@@ -6,6 +6,7 @@
 #include "tools/solver/Solver.h"
 
 #include <array>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct LevelSummary {
     int bestScore = 0;            // the best final score of a winning line found
     double medianSeconds = 0, worstSeconds = 0;
     int64_t nodes = 0;
+    std::string family;           // the layout family the level's plan names, if known
 
     double share(int count) const { return deals > 0 ? static_cast<double>(count) / deals : 0; }
 };

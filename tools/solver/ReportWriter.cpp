@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <sstream>
 
@@ -42,6 +43,32 @@ std::string summaryRow(const char* name, const Totals& t) {
 }
 
 std::string mark(bool yes) { return yes ? "yes" : "no"; }
+
+std::string familyOf(const LevelSummary& l) { return l.family.empty() ? "–" : l.family; }
+
+// The families in the order the map introduces them: levels, first level,
+// and the mean shares of their levels.
+std::string layoutFamilies(const std::vector<LevelSummary>& levels) {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<const LevelSummary*>> members;
+    for (const LevelSummary& l : levels) {
+        if (l.family.empty()) continue;
+        if (members[l.family].empty()) order.push_back(l.family);
+        members[l.family].push_back(&l);
+    }
+    if (order.empty()) return "";
+    std::ostringstream md;
+    md << "### Layout families\n\n" << order.size() << " families, in the order the map introduces them.\n\n";
+    md << "| layout | levels | first level | won | hint player wins |\n|---|---|---|---|---|\n";
+    for (const std::string& family : order) {
+        Totals t;
+        for (const LevelSummary* l : members[family]) t.add(*l);
+        md << "| " << family << " | " << t.levels << " | " << members[family].front()->level << " | "
+           << percent(t.wonShares / t.levels) << " | " << percent(t.hintShares / t.levels) << " |\n";
+    }
+    md << "\n";
+    return md.str();
+}
 
 std::string missedBy(long levels) {
     if (levels == 0) return "met";
@@ -142,12 +169,14 @@ std::string ReportWriter::markdown(const std::vector<LevelSummary>& levels, cons
     }
     md << "\n![Winnable share by level](" << plotFile << ")\n\n";
 
+    md << layoutFamilies(levels);
+
     md << "## Every level\n\n";
     md << "Stars: the deals on which a line reaching one, two and three stars was found.\n\n";
-    md << "| level | hard | won | lost | undecided | hint player wins | median ms | worst ms | best score | ★ | ★★ | ★★★ |\n";
-    md << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    md << "| level | layout | hard | won | lost | undecided | hint player wins | median ms | worst ms | best score | ★ | ★★ | ★★★ |\n";
+    md << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const LevelSummary& l : levels)
-        md << "| " << l.level << " | " << mark(l.hard) << " | " << percent(l.share(l.won)) << " | "
+        md << "| " << l.level << " | " << familyOf(l) << " | " << mark(l.hard) << " | " << percent(l.share(l.won)) << " | "
            << percent(l.share(l.lost)) << " | " << percent(l.share(l.undecided)) << " | "
            << percent(l.share(l.hintWon)) << " | " << millis(l.medianSeconds) << " | " << millis(l.worstSeconds)
            << " | " << l.bestScore << " | " << percent(l.share(l.reached[0])) << " | "

@@ -43,6 +43,7 @@ TEST(ReportWriter, FloorsAndTheSummary) {
             deals.push_back(deal(level, o, o == Outcome::Won ? (level == 3 ? 2 : 3) : 0, k % 2 == 0, 0.01 * (k + 1)));
         }
         levels.push_back(LevelSurvey::summarize(level, deals));
+        levels.back().family = level == 3 ? "heart" : "ring";
     }
     Floors floors;
     floors.undecided = 0.05;
@@ -59,6 +60,9 @@ TEST(ReportWriter, FloorsAndTheSummary) {
     EXPECT_NE(md.find("winnable on at least 70.0 % of deals: missed on 1 level"), std::string::npos);
     EXPECT_NE(md.find("![Winnable share by level](winnable.png)"), std::string::npos);
     EXPECT_LT(md.find("| 2 | no | 60.0 %"), md.find("| 3 | no | 90.0 %")) << "the least winnable level first";
+    EXPECT_NE(md.find("| 3 | heart | no | 90.0 %"), std::string::npos) << "each level names its layout family";
+    EXPECT_NE(md.find("2 families, in the order the map introduces them"), std::string::npos);
+    EXPECT_LT(md.find("| ring | 2 | 1 | 80.0 % | 50.0 % |"), md.find("| heart | 1 | 3 | 90.0 % | 50.0 % |"));
 
     const std::string gp = ReportWriter::plotScript(levels, floors, "/tmp/w.png");
     EXPECT_NE(gp.find("set output '/tmp/w.png'"), std::string::npos);

@@ -3,8 +3,9 @@
 //   tablora-solver solve LEVEL SEED [limits] [--boosters B1B2B3]
 //       one deal: the outcome, the score, the line (card indices, "stock")
 //   tablora-solver report [--levels 1-220] [--deals 200] [--threads N]
-//                         [--out levels/REPORT.md] [--plot levels/winnable.png] [limits]
-//       solves every deal of the levels and writes the report and its plot
+//                         [--out levels/REPORT.md] [--plot levels/winnable.png] [--plan PLAN] [limits]
+//       solves every deal of the levels and writes the report and its plot,
+//       naming each level's layout family from the level plan
 //
 // limits: --nodes N (positions for a win), --star-nodes N (more for each
 // higher star), --seconds S (time-out per deal).
@@ -12,10 +13,12 @@
 #include "tools/solver/HintPlayer.h"
 #include "tools/solver/LevelSurvey.h"
 #include "tools/solver/ReportWriter.h"
+#include "tools/levelgen/Plan.h"
 
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -28,7 +31,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: tablora-solver solve LEVEL SEED [--nodes N] [--star-nodes N] [--seconds S] [--boosters 000]\n"
                  "       tablora-solver report [--levels 1-220] [--deals 200] [--threads N] [--out FILE.md]\n"
-                 "                             [--plot FILE.png] [--nodes N] [--star-nodes N] [--seconds S]\n");
+                 "                             [--plot FILE.png] [--plan PLAN] [--nodes N] [--star-nodes N] [--seconds S]\n");
     return 2;
 }
 
@@ -92,6 +95,24 @@ const char* outcomeName(Outcome o) {
     return "?";
 }
 
+// The layout family of each level (index level − 1) as the level plan names
+// them; empty when the plan cannot be read.
+std::vector<std::string> planFamilies(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<LevelPlan> plans;
+    std::string error;
+    std::vector<std::string> families(220);
+    if (!in || !parsePlan(text.str(), plans, error)) {
+        std::fprintf(stderr, "tablora-solver: no layout families (%s)\n", error.empty() ? path.c_str() : error.c_str());
+        return families;
+    }
+    for (const LevelPlan& p : plans)
+        if (p.level >= 1 && p.level <= 220) families[p.level - 1] = p.family;
+    return families;
+}
+
 int solveCommand(const std::vector<std::string>& args) {
     long level = 0, seed = 0;
     std::map<std::string, std::string> flags;
@@ -133,7 +154,7 @@ int reportCommand(const std::vector<std::string>& args) {
     LevelSurvey::Options options;
     options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (!parseFlags(args, 0, flags) || !takeLimits(flags, options.limits)) return usage();
-    std::string out = "levels/REPORT.md", plot = "levels/winnable.png", levels = "1-220";
+    std::string out = "levels/REPORT.md", plot = "levels/winnable.png", levels = "1-220", plan = TABLORA_LEVEL_PLAN;
     for (const auto& [name, value] : flags) {
         long v = 0;
         if (name == "levels")
@@ -146,6 +167,8 @@ int reportCommand(const std::vector<std::string>& args) {
             out = value;
         else if (name == "plot")
             plot = value;
+        else if (name == "plan")
+            plan = value;
         else
             return usage();
     }
@@ -153,11 +176,13 @@ int reportCommand(const std::vector<std::string>& args) {
 
     const auto start = std::chrono::steady_clock::now();
     int lastPercent = -1;
-    const std::vector<LevelSummary> summaries = LevelSurvey::run(options, [&](int done, int total) {
+    std::vector<LevelSummary> summaries = LevelSurvey::run(options, [&](int done, int total) {
         const int p = 100 * done / total;
         if (p != lastPercent) std::fprintf(stderr, "\r%d %% of %d deals", lastPercent = p, total);
     });
     std::fprintf(stderr, "\n");
+    const std::vector<std::string> families = planFamilies(plan);
+    for (LevelSummary& s : summaries) s.family = families[s.level - 1];
     SurveyRun run;
     run.deals = options.deals;
     run.limits = options.limits;
