@@ -167,7 +167,7 @@ def draw_sheet(painter):
             "fill '#00000030' stroke none ellipse %.1f,%.1f 54,42 0,360 "
             "fill '#b89a6a' stroke '#7a6040' stroke-width 3 ellipse %.1f,%.1f 50,38 0,360 "
             "fill '#d8c09a' stroke none ellipse %.1f,%.1f 44,32 0,360" % (
-                x + 3, row(y) + 6, x, row(y) + 3, x, row(y) + 1))
+                x + 3, row(y + s) + 6, x, row(y + s) + 3, x, row(y + s) + 1))
 
     # Bridge where the road crosses the river.
     bx = map_path.road_x(RIVER_Y)
