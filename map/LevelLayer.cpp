@@ -109,6 +109,8 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
     m_pGoldNum->setString(std::to_string(m_gold.shown()));
     m_pPrompt->setVisible(false);
     m_pPromptNum->setVisible(false);
+    AchievementLayer::initNotReceiveNum();
+    updateRedDotNum();
 
     initStarterPack();
     observeEvents();
@@ -208,6 +210,12 @@ void LevelLayer::observeEvents() {
     });
     centre->addObserver(this, Notifications::kFlushHeart, [this] { onFlushHeart(); });
     centre->addObserver(this, Notifications::kUpdatePiggyBankState, [this] { updatePiggyLabel(); });
+    centre->addObserver(this, Notifications::kHasCompleteAchievement, [this] {
+        m_pPrompt->setVisible(true);
+        m_pPromptNum->setVisible(true);
+    });
+    centre->addObserver(this, Notifications::kClearCompleteAchievement, [this] { m_pPrompt->setVisible(false); });
+    centre->addObserver(this, Notifications::kMoreGamesNumChange, [this] { updateRedDotNum(); });
     // The rating prompt closed: the level-start dialog it held back opens.
     centre->addObserver(this, Notifications::kTheEndOfEva, [this] { showTarget(); });
     centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
@@ -215,6 +223,13 @@ void LevelLayer::observeEvents() {
         loadText();
         SettingLayer::getInstance()->loadText();
     });
+}
+
+void LevelLayer::updateRedDotNum() {
+    const int n = AchievementLayer::notReceiveNum;
+    m_pPrompt->setVisible(n >= 1);
+    setLabelString(m_pPromptNum, std::to_string(n));
+    SettingLayer::getInstance()->updateRedDotNum(AchievementLayer::notReceiveNum, 0);
 }
 
 // --- per frame --------------------------------------------------------------------
@@ -227,6 +242,7 @@ void LevelLayer::update(float /*dt*/) {
         updateCheckShowLayerType();
     }
     updateButtomPos();
+    if (m_pAchievementLayer) m_pAchievementLayer->updateEaseShowGold(0);
     if (m_pFreeGift) m_pFreeGift->checkVideoIsWatched(0);
     m_pWatchNode->setVisible(isVideoReady() && m_bShowAsd);
     updateMoles();

@@ -30,6 +30,7 @@
 #include "i18n/LanguageLayerOwner.h"
 #include "i18n/LanguageSelect.h"
 #include "levels/HardLevels.h"
+#include "map/AchievementLayer.h"
 #include "map/BuyHeartLayer.h"
 #include "map/EvaluateLayer.h"
 #include "map/FreeGift.h"
@@ -119,6 +120,7 @@ public:
     void showPlanetGiftLayer();
     void removePlanetGiftLayer();
     void showAchievementLayer();
+    void removeAchievementLayer();
     void showPiggyBankLayer();
     // Opens the level-start dialog for the level the map was entered with,
     // when there is one.
@@ -160,6 +162,7 @@ public:
     PlanetGiftLayer* getPlanetGiftLayer() const { return m_pPlanetGiftLayer.get(); }
     EvaluateLayer* getEvaluateLayer() const { return m_pEvaluateLayer.get(); }
     FreeGift* getFreeGift() const { return m_pFreeGift.get(); }
+    AchievementLayer* getAchievementLayer() const { return m_pAchievementLayer.get(); }
 
     // One pool button as the map shows it now.
     struct LevelItem {
@@ -193,6 +196,9 @@ private:
     // LevelLayer.cpp
     bool lookUpWidgets(engine::Node* root);
     void observeEvents();
+    // The menu button's red dot: achievements to collect (and new promoted
+    // games, once their panel exists).
+    void updateRedDotNum();
     void updateCheckShowLayerType();
 
     // LevelLayerButtons.cpp
@@ -288,5 +294,6 @@ private:
     engine::RefPtr<BuyHeartLayer> m_pBuyHeartLayer;
     engine::RefPtr<EvaluateLayer> m_pEvaluateLayer;
     engine::RefPtr<FreeGift> m_pFreeGift;
+    engine::RefPtr<AchievementLayer> m_pAchievementLayer;
     engine::RefPtr<PlanetGiftLayer> m_pPlanetGiftLayer;
 };

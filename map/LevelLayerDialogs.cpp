@@ -72,8 +72,10 @@ void LevelLayer::showPlanetGiftLayer() {
 }
 void LevelLayer::removePlanetGiftLayer() { detach(m_pPlanetGiftLayer); }
 
-// The achievements dialog comes later; the statuses exist already.
-void LevelLayer::showAchievementLayer() { engine::log("achievements: the dialog is not built yet"); }
+void LevelLayer::showAchievementLayer() {
+    if (!m_pAchievementLayer) attachDialog(m_pAchievementLayer, AchievementLayer::create(this), kDialogZ);
+}
+void LevelLayer::removeAchievementLayer() { detach(m_pAchievementLayer); }
 
 void LevelLayer::showPiggyBankLayer() {
     GamePiggyBankLayer* piggy = GamePiggyBankLayer::getInstance();
@@ -100,7 +102,7 @@ void LevelLayer::nottouch() {
 }
 
 bool LevelLayer::isWindowOpen() const {
-    return m_pBuyHeartLayer || m_pGameTarget->isShown() || getLanguageLayer() != nullptr || m_pEvaluateLayer ||
+    return m_pBuyHeartLayer || m_pAchievementLayer || m_pGameTarget->isShown() || getLanguageLayer() != nullptr || m_pEvaluateLayer ||
            m_pPlanetGiftLayer || m_pFreeGift;
 }
 
