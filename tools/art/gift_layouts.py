@@ -24,6 +24,8 @@ GREY = [128, 128, 128, 255]
 ACHIEVEMENT_COINS = [5, 25, 37, 62, 100, 150, 225, 37, 12, 25, 50, 75, 100, 150, 200, 37, 20, 75, 100, 150, 50, 75,
                      100, 50, 62]
 STAR_TOTALS = {21: "100 stars\nin all levels", 22: "200 stars\nin all levels", 23: "300 stars\nin all levels"}
+# The level each of the first seven achievements is won on, shown on its trophy.
+LEVELS = {1: 1, 2: 9, 3: 20, 4: 39, 5: 65, 6: 99, 7: 128}
 ROW_HEIGHT = 118
 
 
@@ -103,7 +105,9 @@ def achievement_row(n, y):
     return node("Receive%d" % n, [0, y], [
         sprite("deco_row", "images/row_plate.png", [250, 0], [500, 104]),
         sprite("deco_trophy", "images/map/btn_ranking.png", [46, 0], [72, 72]),
-        brown("text", wording, [180, 0], 24, area=[180, 90]),
+        *([label("deco_level", str(LEVELS[n]), [46, -26], 26, TITLE, [255, 255, 255, 255], (OUTLINE, 3))]
+          if n in LEVELS else []),
+        brown("text", wording, [180, 0], 24),
         node("reward2", [330, 0], [
             sprite("deco_coin", "images/img_common/coins.png", [-30, 0], [40, 40]),
             label("ach_gold_mub", str(ACHIEVEMENT_COINS[n - 1]), [-6, 0], 32, TITLE, [255, 214, 90, 255],
