@@ -13,7 +13,7 @@
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
-#include "map/LevelLayer.h"
+#include "map/AchievementLayerOwner.h"
 #include "shop/ShopLayer.h"
 
 #include <cmath>
@@ -77,7 +77,7 @@ void AchievementLayer::countStatus() {
 
 // --- the dialog ------------------------------------------------------------------
 
-bool AchievementLayer::init(LevelLayer* owner) {
+bool AchievementLayer::init(AchievementLayerOwner* owner) {
     if (!Layer::init() || owner == nullptr) return false;
     setName("AchievementLayer");
     m_pOwner = owner;

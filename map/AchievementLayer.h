@@ -8,7 +8,7 @@
 // Statuses only move forward. A collected achievement's coins fly from its
 // row to the dialog's coin counter and are added when they land.
 //
-// The owning scene (the map; later the title and the table) opens the
+// The owning scene (an AchievementLayerOwner: the map, the table) opens the
 // dialog with showAchievementLayer, calls updateEaseShowGold every frame
 // while it exists, and removes it 1/3 s after it closed.
 
@@ -23,7 +23,7 @@ class Button;
 class Text;
 } // namespace engine
 
-class LevelLayer;
+class AchievementLayerOwner;
 
 class AchievementLayer : public DialogLayer {
 public:
@@ -47,10 +47,10 @@ public:
     static int initNotReceiveNum();
 
     // Null (logged) when the layout lacks a widget the dialog needs.
-    static engine::RefPtr<AchievementLayer> create(LevelLayer* owner) {
+    static engine::RefPtr<AchievementLayer> create(AchievementLayerOwner* owner) {
         return engine::makeRef<AchievementLayer>(owner);
     }
-    bool init(LevelLayer* owner);
+    bool init(AchievementLayerOwner* owner);
 
     void show();
     // Only while shown.
@@ -83,7 +83,7 @@ private:
     void flyCoins(int n);
     void requestRemoval() override;
 
-    LevelLayer* m_pOwner = nullptr;
+    AchievementLayerOwner* m_pOwner = nullptr;
     int m_nCollected = 0;
     bool m_bHasUncollected = false;
     std::array<Row, kAchievementCount> m_aRows;

@@ -31,6 +31,7 @@
 #include "i18n/LanguageSelect.h"
 #include "levels/HardLevels.h"
 #include "map/AchievementLayer.h"
+#include "map/AchievementLayerOwner.h"
 #include "map/BuyHeartLayer.h"
 #include "map/EvaluateLayer.h"
 #include "map/FreeGift.h"
@@ -50,7 +51,7 @@ class Text;
 class GameTarget;
 class ShopLayer;
 
-class LevelLayer : public engine::Layer, public LanguageLayerOwner {
+class LevelLayer : public engine::Layer, public LanguageLayerOwner, public AchievementLayerOwner {
 public:
     static constexpr int kLevelCount = 220;
     static constexpr const char* kLayoutName = "scene_level.csb";
@@ -119,8 +120,8 @@ public:
     void removeFreeGift();
     void showPlanetGiftLayer();
     void removePlanetGiftLayer();
-    void showAchievementLayer();
-    void removeAchievementLayer();
+    void showAchievementLayer() override;
+    void removeAchievementLayer() override;
     void showPiggyBankLayer();
     // Opens the level-start dialog for the level the map was entered with,
     // when there is one.

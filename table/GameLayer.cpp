@@ -349,6 +349,7 @@ void GameLayer::update(float dt) {
         m_pClearLayer->updateEaseScore();
         m_pClearLayer->updateEaseShowGold();
     }
+    if (m_pAchievementLayer) m_pAchievementLayer->updateEaseShowGold(dt);
     checkVideoCards();
     updateIdleSwap();
 }

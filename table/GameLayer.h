@@ -34,6 +34,8 @@
 #include "engine/ui/Widget.h"
 #include "i18n/LanguageLayerOwner.h"
 #include "i18n/LanguageSelect.h"
+#include "map/AchievementLayer.h"
+#include "map/AchievementLayerOwner.h"
 #include "table/rules/ComTitle.h"
 #include "table/rules/Moves.h"
 #include "table/rules/RestingPose.h"
@@ -56,7 +58,7 @@ class SkeletonAnimation;
 } // namespace engine
 class GameUILayer;
 
-class GameLayer : public engine::Layer, public LanguageLayerOwner {
+class GameLayer : public engine::Layer, public LanguageLayerOwner, public AchievementLayerOwner {
 public:
     using ComTitle = rules::ComTitle;
 
@@ -285,6 +287,12 @@ public:
     void hideGuide4();
 
     void update(float dt) override;
+
+    // The achievements dialog over the table (z 7), opened from the settings
+    // panel; at most one.
+    void showAchievementLayer() override;
+    void removeAchievementLayer() override;
+    AchievementLayer* getAchievementLayer() const { return m_pAchievementLayer.get(); }
     void onExit() override;
 
     // --- read access for the HUD, the driver and tests ----------------------
@@ -475,6 +483,7 @@ private:
     bool m_bAddReserveShown = false;
     AddReserveLayer* m_pAddReserveNode = nullptr;
     OutOfMovesLayer* m_pOutOfMovesLayer = nullptr;
+    engine::RefPtr<AchievementLayer> m_pAchievementLayer;
     bool m_bWaitVideoCards = false;
     LimitAdsLayer* m_pLimitAdsLayer = nullptr;
     bool m_bLimitAdsShown = false;

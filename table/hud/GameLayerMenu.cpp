@@ -14,6 +14,8 @@
 #include "results/EndGameLayer.h"
 #include "table/hud/GameUILayer.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -82,8 +84,23 @@ void GameLayer::onKeyReleased(KeyCode key) {
 // --- windows and guards -------------------------------------------------------------------
 
 bool GameLayer::isWindowOpen() const {
-    return m_bOutOfMovesShown || getLanguageLayer() != nullptr || (m_pClearLayer && m_pClearLayer->isShown()) ||
-           (m_pEndGameLayer && m_pEndGameLayer->isShown());
+    return m_bOutOfMovesShown || getLanguageLayer() != nullptr || m_pAchievementLayer ||
+           (m_pClearLayer && m_pClearLayer->isShown()) || (m_pEndGameLayer && m_pEndGameLayer->isShown());
+}
+
+void GameLayer::showAchievementLayer() {
+    if (m_pAchievementLayer) return;
+    engine::RefPtr<AchievementLayer> dialog = AchievementLayer::create(this);
+    if (!dialog) return;
+    addChild(dialog, 7);
+    m_pAchievementLayer = dialog;
+    dialog->show();
+}
+
+void GameLayer::removeAchievementLayer() {
+    if (!m_pAchievementLayer) return;
+    engine::RefPtr<AchievementLayer> dialog = std::move(m_pAchievementLayer);
+    dialog->removeFromParent();
 }
 
 bool GameLayer::BtnTouchDisable() const {

@@ -18,6 +18,7 @@
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
 #include "levels/MatchData.h"
+#include "map/AchievementLayer.h"
 #include "table/GameLayer.h"
 #include "table/hud/UndoPrice.h"
 
@@ -454,8 +455,7 @@ void GameUILayer::onBtnAddTouch(Ref*, Widget::TouchEventType type) {
 // --- settings button, claim tip, texts ---------------------------------------------------
 
 int GameUILayer::unclaimedAchievements() {
-    // The achievement window keeps this count; until it lands nothing waits.
-    return 0;
+    return AchievementLayer::initNotReceiveNum();
 }
 
 void GameUILayer::updateRedDotNum(int n) {
