@@ -1,5 +1,6 @@
 #include "i18n/I18N.h"
 
+#include "i18n/texts/AddedTexts.h"
 #include "i18n/texts/Arabic.h"
 #include "i18n/texts/Chinese.h"
 #include "i18n/texts/English.h"
@@ -25,6 +26,8 @@ namespace {
 using i18n_texts::TextColumn;
 
 static_assert(i18n_texts::kFilledTextCount == I18N::kFilledTextCount);
+static_assert(i18n_texts::kFirstAddedTextId == I18N::kFirstAddedTextId);
+static_assert(i18n_texts::kFirstAddedTextId + i18n_texts::kAddedTextCount == I18N::kTextCount);
 
 // The language columns in language-id order.
 constexpr std::array<const TextColumn*, I18N::kLanguageCount> kColumns = {
@@ -37,18 +40,25 @@ constexpr bool columnsComplete() {
     for (const TextColumn* column : kColumns)
         for (const char* text : *column)
             if (text == nullptr) return false;
+    for (const i18n_texts::AddedTextRow& row : i18n_texts::kAddedTexts)
+        for (const char* text : row)
+            if (text == nullptr) return false;
     return true;
 }
 static_assert(columnsComplete(), "a language header lacks texts for some ids");
 
-// Interleaves the columns into id × 11 + language; ids past the filled
-// ones stay "".
+// Interleaves the columns and the added rows into id × 11 + language; the
+// reserved ids stay "".
 constexpr std::array<const char*, I18N::kTextCount * I18N::kLanguageCount> buildTable() {
     std::array<const char*, I18N::kTextCount * I18N::kLanguageCount> table{};
     for (const char*& entry : table) entry = "";
     for (int language = 0; language < I18N::kLanguageCount; ++language)
         for (int id = 0; id < I18N::kFilledTextCount; ++id)
             table[id * I18N::kLanguageCount + language] = (*kColumns[language])[id];
+    for (int row = 0; row < i18n_texts::kAddedTextCount; ++row)
+        for (int language = 0; language < I18N::kLanguageCount; ++language)
+            table[(I18N::kFirstAddedTextId + row) * I18N::kLanguageCount + language] =
+                i18n_texts::kAddedTexts[row][language];
     return table;
 }
 
@@ -79,6 +89,7 @@ constinit const std::array<engine::Size, I18N::kTextCount> aptSize = {{
     {470, 52}, {235, 53}, {225, 46},  {225, 46}, {95, 40},  {350, 61},   // 114-119
     {225, 42}, {200, 59}, {385, 88},  {210, 67}, {475, 188}, {70, 36},   // 120-125
     {0, 0},    {0, 0},    {0, 0},     {0, 0},                            // 126-129
+    {70, 26},  {200, 44}, {230, 40},  {64, 30},  {64, 30},               // 130-134
 }};
 
 const char* I18N::getText(int id, int language) {

@@ -1,11 +1,15 @@
 #pragma once
-// The game's texts: one table of 130 text ids × 11 languages, the box each
+// The game's texts: one table of 135 text ids × 11 languages, the box each
 // text id is fitted into, the current language, the font rule, and the
 // choice of a language at start-up.
 //
+// Ids 0 … 125 are the game's original texts, 126 … 129 are reserved and
+// empty, and 130 … 134 are captions added after them (hasText tells which
+// ids hold text).
+//
 // Screens never keep strings of their own: they name a text id and show it
 // with setTextStringAndScale, which reads the current language. Lookups
-// never fail: a text id outside 0 … 129 reads as an empty string, and a
+// never fail: a text id outside 0 … 134 reads as an empty string, and a
 // current language outside 0 … 10 reads the English column.
 
 #include "engine/core/Math.h"
@@ -25,8 +29,9 @@ extern int gameType;
 
 class I18N {
 public:
-    static constexpr int kTextCount = 130;       // ids 0 … 129
-    static constexpr int kFilledTextCount = 126; // ids 0 … 125 hold text; 126 … 129 are empty
+    static constexpr int kTextCount = 135;         // ids 0 … 134
+    static constexpr int kFilledTextCount = 126;   // ids 0 … 125 hold the original texts
+    static constexpr int kFirstAddedTextId = 130;  // ids 130 … 134 hold the added ones; 126 … 129 are empty
     static constexpr int kLanguageCount = 11;    // ids 0 … 10, the column order below
 
     enum Language : int32_t {
@@ -58,8 +63,12 @@ public:
 
     static constexpr bool isValidLanguage(int language) { return language >= 0 && language < kLanguageCount; }
     static constexpr bool isValidTextId(int id) { return id >= 0 && id < kTextCount; }
+    // The id holds a text (and a box): 0 … 125 and 130 … 134.
+    static constexpr bool hasText(int id) {
+        return (id >= 0 && id < kFilledTextCount) || (id >= kFirstAddedTextId && id < kTextCount);
+    }
 
-    // The text of `id` in `language`; "" for an id outside 0 … 129, the
+    // The text of `id` in `language`; "" for an id outside 0 … 134, the
     // English text for a language outside 0 … 10. Never null.
     static const char* getText(int id, int language);
 
@@ -90,7 +99,7 @@ public:
 extern const std::array<engine::Size, I18N::kTextCount> aptSize;
 
 // The current-language text of `id`, unfitted, as a C string that lives for
-// the whole process ("" for an id outside 0 … 129). Id 98 is a printf
+// the whole process ("" for an id outside 0 … 134). Id 98 is a printf
 // format with one "%d".
 const char* getTextStringByIdx(int id);
 

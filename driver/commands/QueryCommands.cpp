@@ -50,7 +50,7 @@ const CommandRegistration langCommand("lang", "lang", 0, 0, [](DriverSession&, c
 // language given.
 const CommandRegistration textCommand("text", "text ID [LANG]", 1, 2, [](DriverSession&, const CommandArgs& a) -> CommandResult {
     auto id = parseInt32(a[0]);
-    if (!id || !I18N::isValidTextId(*id)) return commandError("text: ID must be a text id 0..129");
+    if (!id || !I18N::isValidTextId(*id)) return commandError("text: ID must be a text id 0..134");
     int language = I18N::LanguageId;
     if (a.size() == 2) {
         auto given = parseInt32(a[1]);

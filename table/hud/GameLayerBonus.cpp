@@ -8,6 +8,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/services/Random.h"
 #include "engine/ui/CSLoader.h"
+#include "engine/ui/Text.h"
+#include "i18n/I18N.h"
 #include "table/hud/GameUILayer.h"
 #include "table/scoring/CardBonus.h"
 #include "table/scoring/PairScore.h"
@@ -31,6 +33,7 @@ constexpr Vec3 kPileBonusExit{-100, 1200, 900};
 constexpr const char* kPerfectLayouts[] = {"node_pefect_spade.csb", "node_pefect_heart.csb", "node_pefect_club.csb",
                                            "node_pefect_diamand.csb"};
 constexpr int kPerfectEndFrame = 140;
+constexpr int kTextPerfect = 131; // "PERFECT"
 
 // A point of a card model's space in the space of `node`.
 Vec2 modelPointIn(const Node* node, const Sprite3D* model, Vec2 local) {
@@ -71,6 +74,11 @@ void GameLayer::showPerfectEffect(Vec2 position, int suit) {
         timeline = CSLoader::createTimeline(kPerfectLayouts[suit - 1]);
         m_pTableNode->addChild(node, kBonusZ);
         node->runAction(timeline);
+    }
+    // The word in the language of this moment (it may change during play).
+    if (auto* word = dynamic_cast<Text*>(node->getChildByName("perfect"))) {
+        word->setFontName(I18N::getTitleFont(I18N::LanguageId));
+        setTextStringAndScale(word, kTextPerfect);
     }
     node->setPosition(position);
     timeline->gotoFrameAndPlay(0, kPerfectEndFrame, false);

@@ -148,6 +148,7 @@ bool GameUILayer::init(GameLayer* owner) {
 
     m_pTextScore = findAs<Text>(m_pStatusBar, "text_score");
     m_pTextLevel = findAs<Text>(m_pNodeUi, "text_level");
+    m_pTextCards = findAs<Text>(findIn(m_pNodeUi, "game_plate_bottom"), "text_cards");
     loadText();
     return true;
 }
@@ -492,6 +493,7 @@ void GameUILayer::loadText() {
     const char* font = I18N::getBodyFont(I18N::LanguageId);
     const std::pair<Text*, int> captions[] = {
         {m_pTextScore, 7}, {m_pTextLevel, 8}, {m_shuffle.caption, 9}, {m_joker.caption, 10}, {m_pClaimTipText, 67},
+        {m_pTextCards, 130},
     };
     for (auto [label, id] : captions) {
         if (!label) continue;

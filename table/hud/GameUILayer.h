@@ -219,6 +219,7 @@ private:
     engine::Node* m_pNumGold = nullptr;
     engine::Text* m_pTextScore = nullptr;
     engine::Text* m_pTextLevel = nullptr;
+    engine::Text* m_pTextCards = nullptr; // "Cards" under the stock's counter
 
     engine::Node* m_pComboRed[2] = {nullptr, nullptr};   // "sprite_heart_diamond", "…_x"
     engine::Node* m_pComboBlack[2] = {nullptr, nullptr}; // "sprite_spade_club", "…clubx"

@@ -26,6 +26,7 @@ constexpr int kTextTitle = 95; // "Out of Moves"
 constexpr int kTextPlayOn = 96; // "Play on"
 constexpr int kTextClose = 97;  // "You are so close!"
 constexpr int kTextCardsLeft = 98; // "You only have %d card left"
+constexpr int kTextFreeCards = 132; // "Free cards"
 
 // Tags of the opening scheduled by show() and of the hiding after the
 // closing frames, so that each can drop the other.
@@ -55,10 +56,11 @@ bool OutOfMovesLayer::init(GameLayer* owner) {
     m_pNodeTips = findLayoutWidget<Node>(m_pActionNode, "node_tips", kLayoutName);
     m_pTextTips1 = findLayoutWidget<Text>(m_pNodeTips, "text_tips_1", kLayoutName);
     m_pTextTips2 = findLayoutWidget<Text>(m_pNodeTips, "text_tips_2", kLayoutName);
+    m_pTextFreeCards = findLayoutWidget<Text>(m_pBtnAddCard3, "tx_free_cards", kLayoutName);
     Node* characterAt = findLayoutWidget<Node>(m_pActionNode, "node_ani_pos", kLayoutName);
     if (!m_pTouchCatch || !m_pBtnClose || !m_pBtnPlayOn || !m_pBtnAddCard3 || !m_pJoker0 || !m_pJoker || !m_pCard ||
         !m_pTextTitle || !m_pTextPlayOn || !m_pNumPrice || !m_pNodeTips || !m_pTextTips1 || !m_pTextTips2 ||
-        !characterAt)
+        !m_pTextFreeCards || !characterAt)
         return false;
 
     m_pTouchCatch->setTouchEnabled(true);
@@ -144,8 +146,10 @@ bool OutOfMovesLayer::isWarningShown() const { return std::fabs(m_pNodeTips->get
 
 void OutOfMovesLayer::loadText() {
     const char* body = I18N::getBodyFont(I18N::LanguageId);
-    for (Text* label : {m_pTextTitle, m_pTextPlayOn, m_pTextTips1, m_pTextTips2}) label->setFontName(body);
+    for (Text* label : {m_pTextTitle, m_pTextPlayOn, m_pTextTips1, m_pTextTips2, m_pTextFreeCards})
+        label->setFontName(body);
     setTextStringAndScale(m_pTextTitle, kTextTitle);
+    setTextStringAndScale(m_pTextFreeCards, kTextFreeCards);
     setTextStringAndScale(m_pTextPlayOn, kTextPlayOn);
     setTextStringAndScale(m_pTextTips1, kTextClose);
     setTextStringAndScale(m_pTextTips2, kTextCardsLeft);

@@ -108,6 +108,7 @@ private:
     engine::Node* m_pNodeTips = nullptr;
     engine::Text* m_pTextTips1 = nullptr;
     engine::Text* m_pTextTips2 = nullptr;
+    engine::Text* m_pTextFreeCards = nullptr;
     bool m_bShuffleOffer = false;
     int m_nTableCards = 0; // the count "text_tips_2" shows
 };

@@ -78,7 +78,7 @@ TEST(TextTable, EveryLanguageFillsEveryIdLikeEnglish) {
             SCOPED_TRACE("id " + std::to_string(id) + ", language " + std::to_string(language));
             ASSERT_NE(entry(id, language), nullptr);
             const std::string_view text = entry(id, language);
-            if (id >= I18N::kFilledTextCount) {
+            if (!I18N::hasText(id)) {
                 EXPECT_TRUE(text.empty());
                 continue;
             }
@@ -102,12 +102,15 @@ TEST(TextTable, ColumnsFollowLanguageIds) {
     for (const auto& [language, text] : languages) EXPECT_EQ(entry(68, language), text) << language;
     EXPECT_STREQ(entry(0, I18N::English), "PLAY GAME");
     EXPECT_STREQ(entry(125, I18N::English), "Free");
+    EXPECT_STREQ(entry(130, I18N::English), "Cards");
+    EXPECT_STREQ(entry(130, I18N::German), "Karten");
+    EXPECT_STREQ(entry(134, I18N::English), "OFF");
 }
 
-TEST(TextTable, BoxesCoverTheFilledIdsOnly) {
+TEST(TextTable, BoxesCoverTheIdsWithTextOnly) {
     for (int id = 0; id < I18N::kTextCount; ++id) {
         const engine::Size box = aptSize[id];
-        if (id < I18N::kFilledTextCount) {
+        if (I18N::hasText(id)) {
             EXPECT_GT(box.width, 0) << id;
             EXPECT_GT(box.height, 0) << id;
         } else {
@@ -128,7 +131,8 @@ TEST_F(CurrentLanguage, LookupsReadTheCurrentColumnAndNeverFail) {
     I18N::LanguageId = I18N::Russian;
     EXPECT_STREQ(getTextStringByIdx(98), "Осталось карт: %d");
     EXPECT_STREQ(getTextStringByIdx(126), "");
-    for (int id : {-1, 130, 100000}) EXPECT_STREQ(getTextStringByIdx(id), "") << id;
+    EXPECT_STREQ(getTextStringByIdx(130), "Карты");
+    for (int id : {-1, 129, 135, 100000}) EXPECT_STREQ(getTextStringByIdx(id), "") << id;
     for (int language : {-1, 11, 42}) {
         I18N::LanguageId = language;
         EXPECT_STREQ(getTextStringByIdx(69), "Done") << language;

@@ -52,7 +52,8 @@ TEST_F(TextFitting, EveryTextOfEveryLanguageFitsItsBox) {
     auto label = engine::Text::create("", "junegull.ttf", 30);
     for (int language = 0; language < I18N::kLanguageCount; ++language) {
         I18N::LanguageId = language;
-        for (int id = 0; id < I18N::kFilledTextCount; ++id) {
+        for (int id = 0; id < I18N::kTextCount; ++id) {
+            if (!I18N::hasText(id)) continue;
             SCOPED_TRACE("language " + std::to_string(language) + ", id " + std::to_string(id));
             label->setScale(1);
             setTextStringAndScale(label, id);
@@ -64,7 +65,7 @@ TEST_F(TextFitting, EveryTextOfEveryLanguageFitsItsBox) {
 TEST_F(TextFitting, NothingToMeasureLeavesTheScale) {
     auto label = engine::Text::create("before", "junegull.ttf", 30);
     label->setScale(0.75f);
-    for (int id : {126, 129, -1, 130}) {
+    for (int id : {126, 129, -1, 135}) {
         setTextStringAndScale(label, id);
         EXPECT_EQ(label->getString(), "") << id;
         EXPECT_FLOAT_EQ(label->getScale(), 0.75f) << id;
