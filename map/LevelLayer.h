@@ -27,6 +27,7 @@
 #include "app/common/ModalWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "frontend/SettingLayerOwner.h"
 #include "i18n/LanguageLayerOwner.h"
 #include "i18n/LanguageSelect.h"
 #include "levels/HardLevels.h"
@@ -51,7 +52,10 @@ class Text;
 class GameTarget;
 class ShopLayer;
 
-class LevelLayer : public engine::Layer, public LanguageLayerOwner, public AchievementLayerOwner {
+class LevelLayer : public engine::Layer,
+                   public LanguageLayerOwner,
+                   public AchievementLayerOwner,
+                   public SettingLayerOwner {
 public:
     static constexpr int kLevelCount = 220;
     static constexpr const char* kLayoutName = "scene_level.csb";
@@ -133,14 +137,17 @@ public:
     bool isWindowOpen() const;
     // The settings panel: the menu button toggles it; Back on the panel and
     // its own buttons close it through BtnBackToGameTouch.
-    void BtnBackToGameTouch();
+    void BtnBackToGameTouch() override;
     // A slide started by the Back key is under way.
-    bool getBSettingBack() const { return m_bSettingsBusy; }
+    bool getBSettingBack() const override { return m_bSettingsBusy; }
     bool isSettingsOpen() const { return m_bSettingsOpen; }
-    // The floating promotion button comes with the promotion widgets; until
-    // then there is none to show or close.
-    void ShowNewGameBtnNode() {}
+    // The floating promotion button and the more-games panel come with the
+    // promotion widgets; until then there is none to show or close, and the
+    // settings panel's more-games button asks the host.
+    void ShowNewGameBtnNode() override {}
     void closeNewGameBtnNode() {}
+    bool moresGameIsReady() const override { return false; }
+    void showMoresGameLayer() override {}
 
     // Back key: ignored while a dialog is shown; otherwise toggles the
     // settings panel unless a slide is under way.
@@ -159,7 +166,7 @@ public:
     engine::ScrollView* getMapView() const { return m_pMapView; }
     GameTarget* getGameTarget() const { return m_pGameTarget; }
     BuyHeartLayer* getBuyHeartLayer() const { return m_pBuyHeartLayer.get(); }
-    ShopLayer* getShopLayer() const { return m_pShopLayer; }
+    ShopLayer* getShopLayer() const override { return m_pShopLayer; }
     PlanetGiftLayer* getPlanetGiftLayer() const { return m_pPlanetGiftLayer.get(); }
     EvaluateLayer* getEvaluateLayer() const { return m_pEvaluateLayer.get(); }
     FreeGift* getFreeGift() const { return m_pFreeGift.get(); }

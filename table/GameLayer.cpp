@@ -129,6 +129,7 @@ bool GameLayer::init(int level, bool boost1, bool boost2, bool boost3, bool rest
     m_openPos2 = m_pUILayer->getOpenPos2();
     initEndOfLevel();
     observeMenuEvents();
+    takeSettingPanelOver();
     initPlayAids();
 
     m_nShuffleProp = getDefaultInt("shuffleprop");

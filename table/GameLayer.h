@@ -32,6 +32,7 @@
 #include "engine/ui/Sprite3D.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/Widget.h"
+#include "frontend/SettingLayerOwner.h"
 #include "i18n/LanguageLayerOwner.h"
 #include "i18n/LanguageSelect.h"
 #include "map/AchievementLayer.h"
@@ -51,6 +52,7 @@ class ClearLayer;
 class EndGameLayer;
 class LimitAdsLayer;
 class OutOfMovesLayer;
+class ShopLayer;
 
 namespace engine {
 class ClippingNode;
@@ -58,7 +60,10 @@ class SkeletonAnimation;
 } // namespace engine
 class GameUILayer;
 
-class GameLayer : public engine::Layer, public LanguageLayerOwner, public AchievementLayerOwner {
+class GameLayer : public engine::Layer,
+                  public LanguageLayerOwner,
+                  public AchievementLayerOwner,
+                  public SettingLayerOwner {
 public:
     using ComTitle = rules::ComTitle;
 
@@ -171,22 +176,25 @@ public:
     void showInTheGameSkeletonState(int state);
 
     // --- the end of the level -----------------------------------------------
-    // The character takes state 6 and the quit confirmation opens.
-    void showEndLayer();
+    // The character takes state 6 and the quit confirmation opens (the
+    // settings panel's quit).
+    void showEndLayer() override;
     // The result screen and the quit confirmation, built hidden with the
     // table; null only when their layouts are broken.
     ClearLayer* getClearLayer() const { return m_pClearLayer; }
     EndGameLayer* getEndGameLayer() const { return m_pEndGameLayer; }
 
     // --- the in-game menu, the Back key and the HUD's guards -----------------
-    // The menu button: closes the open menu, else opens it.
+    // The menu is the settings panel, taken over when the table is built
+    // and parked off screen at x = -592.
+    // The menu button: closes the open menu, else opens the panel.
     void on_button_menuTouch();
     // Opening: the settings promotion (or its host placement), then the
-    // panel's slide; the opening lock clears when it ends.
+    // panel slides in; the opening lock clears 0.1 s after the slide.
     void BtnSetting();
-    // Closing: the slide back, the menu counts as closed, the HUD withdraws
-    // the placements.
-    void BtnBackToGameTouch();
+    // Closing: the slide back, the panel closes, the menu counts as closed,
+    // the HUD withdraws the placements.
+    void BtnBackToGameTouch() override;
     void BtnSettingBack();
     // After the closing slide: the settings promotion goes (or its host
     // placement); the closing lock clears.
@@ -201,8 +209,17 @@ public:
     // panel is up, or the table takes no touches.
     bool BtnTouchDisable() const;
     // A slide started by the Back key is under way.
-    bool getBSettingBack() const { return m_bMenuOpening || m_bMenuClosing; }
+    bool getBSettingBack() const override { return m_bMenuOpening || m_bMenuClosing; }
     bool isMenuOpen() const { return m_bMenuOpen; }
+    // What the settings panel asks of the table (SettingLayerOwner): the
+    // achievements dialog and the promotion widgets are not built yet, so
+    // none opens and the more-games button asks the host.
+    void showAchievementLayer() override;
+    bool moresGameIsReady() const override { return false; }
+    void showMoresGameLayer() override {}
+    void ShowNewGameBtnNode() override {}
+    // The table's shop; null only before the table is built.
+    ShopLayer* getShopLayer() const override;
     // The settings button's dot, with the promotion panel's new items.
     void updateRedDotNum();
     // Guide 1 or guide 6 holds the table to the hinted cards.
@@ -367,6 +384,8 @@ protected:
 private:
     // The table's events of the menu, boosters and promotion.
     void observeMenuEvents();
+    // Takes the settings panel over from the previous scene.
+    void takeSettingPanelOver();
     // The result screen, the quit confirmation, the shop and their events.
     void initEndOfLevel();
     rules::PileAnchors anchors() const;

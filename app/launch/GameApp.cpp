@@ -1,7 +1,8 @@
 #include "app/launch/GameApp.h"
 
+#include "app/common/SceneFlow.h"
 #include "app/common/Settings.h"
-#include "app/launch/TitleScene.h"
+#include "app/launch/LoginLayer.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
@@ -76,6 +77,7 @@ bool GameApp::launch() {
                                        engine::Scheduler::kRepeatForever, 0, false, kHostCallbacksKey);
 
     engine::AudioEngine::getInstance()->setBackgroundMusicVolume(kMusicVolume);
+    setTitleSceneFactory(&createTitleScene);
     director->runWithScene(createTitleScene());
     return true;
 }
@@ -84,4 +86,4 @@ void GameApp::enterBackground() { engine::Director::getInstance()->stopAnimation
 
 void GameApp::enterForeground() { engine::Director::getInstance()->startAnimation(); }
 
-engine::RefPtr<engine::Scene> GameApp::createTitleScene() { return TitleScene::createScene(); }
+engine::RefPtr<engine::Scene> GameApp::createTitleScene() { return LoginLayer::createScene(); }

@@ -8,7 +8,8 @@
 // "language" unless it is -1, else the system language; nothing is stored
 // back), the launch counter "enter_times", the pending purchase, the host
 // callbacks polled every frame, music volume 0.5, and the title scene as the
-// first scene, without a fade. Launch has no failure path.
+// first scene, without a fade (also the scene the screens return to through
+// replaceSceneWithTitle). Launch has no failure path.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -42,7 +43,7 @@ public:
     // Restarts the frame loop.
     void enterForeground();
 
-    // The first scene of a launch.
+    // The first scene of a launch: a new title.
     static engine::RefPtr<engine::Scene> createTitleScene();
 
 private:

@@ -6,12 +6,15 @@
 
 #include "app/common/Notifications.h"
 #include "app/common/Sound.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "frontend/SettingLayer.h"
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
 #include "results/ClearLayer.h"
 #include "results/EndGameLayer.h"
+#include "shop/ShopLayer.h"
 #include "table/hud/GameUILayer.h"
 
 #include <utility>
@@ -23,23 +26,46 @@ namespace {
 // The settings panel slides in or out in 23 frames, then settles for 0.1 s.
 constexpr float kSlideSeconds = 23 / 60.0f;
 constexpr float kSettleSeconds = 0.1f;
+// Where the panel stands open and waits closed; its z order on the table.
+constexpr float kPanelOpenX = 0, kPanelClosedX = -592;
+constexpr int kPanelZ = 10;
+constexpr int kSlideTag = 9201;
+
+void slidePanel(float x, RefPtr<FiniteTimeAction> after) {
+    SettingLayer* panel = SettingLayer::getInstance();
+    panel->stopActionByTag(kSlideTag);
+    RefPtr<Action> slide = Sequence::create(MoveTo::create(kSlideSeconds, {x, 0}), after);
+    slide->setTag(kSlideTag);
+    panel->runAction(slide);
+}
 
 } // namespace
 
 // --- the menu ---------------------------------------------------------------------------
+
+void GameLayer::takeSettingPanelOver() {
+    SettingLayer* panel = SettingLayer::getInstance();
+    if (panel->getParent()) panel->removeFromParentAndCleanup(false);
+    panel->stopAllActions();
+    addChild(panel, kPanelZ);
+    panel->InitActAction();
+    panel->setPosition({kPanelClosedX, 0});
+}
 
 void GameLayer::on_button_menuTouch() {
     if (m_bMenuOpen) {
         BtnBackToGameTouch();
         return;
     }
+    SettingLayer::getInstance()->OpenSetting();
     BtnSetting();
     m_bMenuOpen = true;
 }
 
 void GameLayer::BtnSetting() {
     ShowNative();
-    scheduleOnce([this](float) { m_bMenuOpening = false; }, kSlideSeconds + kSettleSeconds, "menuOpen");
+    slidePanel(kPanelOpenX, Sequence::create(DelayTime::create(kSettleSeconds),
+                                             CallFunc::create([this] { m_bMenuOpening = false; })));
 }
 
 void GameLayer::ShowNative() {
@@ -50,12 +76,13 @@ void GameLayer::ShowNative() {
 
 void GameLayer::BtnBackToGameTouch() {
     BtnSettingBack();
+    SettingLayer::getInstance()->closeSetting();
     m_bMenuOpen = false;
     m_pUILayer->hideSetting();
 }
 
 void GameLayer::BtnSettingBack() {
-    scheduleOnce([this](float) { SettingBack(); }, kSlideSeconds, "menuClose");
+    slidePanel(kPanelClosedX, CallFunc::create([this] { SettingBack(); }));
 }
 
 void GameLayer::SettingBack() {
@@ -66,19 +93,31 @@ void GameLayer::SettingBack() {
 void GameLayer::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back || isWindowOpen() || BtnTouchDisable()) return;
     playSoundEffect("Button");
+    SettingLayer* panel = SettingLayer::getInstance();
     if (m_bMenuOpen) {
         if (m_bMenuClosing) return;
         m_bMenuClosing = true;
+        panel->closeSetting();
         BtnBackToGameTouch();
         sendMesseageToAndroid(kMsgPlacement1Hide);
     } else {
         if (m_bMenuOpening) return;
         m_bMenuOpening = true;
         m_bMenuOpen = true;
+        panel->OpenSetting();
         BtnSetting();
         m_pUILayer->openSetting();
         sendMesseageToAndroid(kMsgPlacement2Show);
     }
+}
+
+// The achievements dialog comes later; the statuses exist already.
+void GameLayer::showAchievementLayer() { log("achievements: the dialog is not built yet"); }
+
+ShopLayer* GameLayer::getShopLayer() const {
+    for (const RefPtr<Node>& child : getChildren())
+        if (auto* shop = dynamic_cast<ShopLayer*>(child.get())) return shop;
+    return nullptr;
 }
 
 // --- windows and guards -------------------------------------------------------------------
@@ -110,6 +149,7 @@ bool GameLayer::BtnTouchDisable() const {
 void GameLayer::updateRedDotNum() {
     // The promotion panel that counts new items is not built yet.
     m_pUILayer->updateRedDotNum(0);
+    SettingLayer::getInstance()->updateRedDotNum(0, 0);
 }
 
 // --- boosters ----------------------------------------------------------------------------------

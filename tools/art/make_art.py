@@ -6,7 +6,7 @@ heavy rank, felt-green table, gold accents, rounded cream panels with warm
 brown edges, white captions with a dark outline. Run it after changing a
 picture; the results are committed (small PNGs, JPEG for full-screen art).
 
-    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map|promo]
+    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map|title|promo]
 
 The promo group (the sample promotion set of tools/promo-server, not game
 assets) goes to tools/promo-server/sample/ instead, or to --promo-out.
@@ -25,6 +25,7 @@ sys.path.insert(0, HERE)
 import art_cards  # noqa: E402
 import art_map  # noqa: E402
 import art_promo  # noqa: E402
+import art_title  # noqa: E402
 import art_ui  # noqa: E402
 from art_common import Painter  # noqa: E402
 
@@ -32,7 +33,7 @@ from art_common import Painter  # noqa: E402
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets", "res"))
-    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map", "promo"])
+    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map", "title", "promo"])
     parser.add_argument("--promo-out", default=os.path.join(HERE, "..", "promo-server", "sample"))
     args = parser.parse_args()
     painter = Painter(os.path.abspath(args.out))
@@ -43,6 +44,7 @@ def main():
         "hud": art_ui.draw_hud,
         "ui": art_ui.draw_ui,
         "map": art_map.draw_map,
+        "title": art_title.draw_title,
     }
     try:
         for name, draw in groups.items():

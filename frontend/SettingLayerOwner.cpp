@@ -1,0 +1,3 @@
+#include "frontend/SettingLayerOwner.h"
+
+SettingLayerOwner::~SettingLayerOwner() = default;
