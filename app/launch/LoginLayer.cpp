@@ -63,7 +63,7 @@ bool LoginLayer::init() {
         setDefaultBool("hasRun", true);
         setDefaultInt("start_time", getTimeSec());
     }
-    PreLoadSoundEffect("Card3DEffect");
+    PreLoadSoundEffect("sound/Card3DEffect");
     playBgMusic();
     sendMesseageToAndroid(kMsgPlacement3Show);
 
@@ -264,6 +264,7 @@ void LoginLayer::enterMenu() {
     m_pMenuTimeline->gotoFrameAndPlay(0, kMenuEnterEndFrame, false);
     m_pLogoTimeline->gotoFrameAndPlay(0, kLogoEndFrame, false);
     m_pFox->setVisible(true);
+    if (!m_pFox->getSkeletonData()) return; // the still picture stands in
     m_pFox->setAnimation(0, "1_start", false);
     m_pFox->addAnimation(0, "2_and", true);
 }

@@ -17,17 +17,17 @@ S = "images/layer_setting/"
 
 def landscape(painter):
     """720 x 1280: sky, sun, far hills, the meadow the menu stands on."""
-    args = ["-size", "720x1280", "gradient:#6cc4f4-#fff1c8",
+    args = ["-size", "720x1280", "gradient:#5bb8f0-#fff1c8",
             # the sun's glow and disc
-            "(", "-size", "720x1280", "radial-gradient:#fff6c8-none", "-geometry", "+250-330", ")",
+            "(", "-size", "520x520", "radial-gradient:#fff6d0-#fff6d000", ")", "-geometry", "+330-40",
             "-compose", "over", "-composite",
-            "-fill", "#fff3b0", "-draw", "circle 590,1060 590,1000",
-            # far hills
-            "-fill", "#9fd98a", "-draw", "ellipse 140,360 330,190 180,360",
-            "-fill", "#8ccf78", "-draw", "ellipse 600,330 360,200 180,360",
+            "-fill", "#fff3b0", "-draw", "circle 590,220 590,160",
+            # far hills (image rows run downwards)
+            "-fill", "#a6dc8e", "-draw", "ellipse 140,930 330,190 180,360",
+            "-fill", "#93d27c", "-draw", "ellipse 600,960 360,200 180,360",
             # the meadow
-            "-fill", "#6cbf5a", "-draw", "ellipse 360,60 560,330 180,360",
-            "-fill", "#5aac4a", "-draw", "ellipse 360,-40 520,260 180,360"]
+            "-fill", "#74c45e", "-draw", "ellipse 360,1230 600,330 180,360",
+            "-fill", "#62b44e", "-draw", "ellipse 360,1330 560,260 180,360"]
     # a few flowers on the meadow
     for x, y, c in [(90, 180, "#ffffff"), (250, 120, "#ffe36b"), (470, 90, "#ff9ec4"), (640, 170, "#ffffff"),
                     (330, 230, "#ff9ec4"), (560, 250, "#ffe36b"), (40, 80, "#ffe36b")]:

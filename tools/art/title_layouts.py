@@ -38,9 +38,9 @@ def background():
         sprite("bg", T + "bg.jpg", [360, 640]),
         sprite("cloud_1", T + "cloud.png", [120, 1150]),
         sprite("cloud_2", T + "cloud.png", [640, 1000], scale=0.7),
-        sprite("win_house", T + "house.png", [150, 300], children=[sprite("kite", T + "kite.png", [110, 212])]),
+        sprite("win_house", T + "house.png", [128, 190], children=[sprite("kite", T + "kite.png", [110, 212])]),
         node("node_logo", [360, 1030], [nested("sprite_logo", "node_sprite_logo.csb", [0, 0])]),
-        node("planet_pose", [565, 238]),
+        node("planet_pose", [585, 160]),
     ])
     timeline = {"duration": 460, "tracks": [
         track("cloud_1", "position", [[0, 120, 1150], [460, 560, 1150]]),
@@ -61,14 +61,14 @@ def main_menu():
         badge("red_dot1_8", "lb_shop_gold", [340, 88]),
     ])
     root = node("scene_main_menu", None, [
-        node("menu_node", [360, 640], [node("node_button_play", [0, 0], [play]), more], opacity=0, scale=0),
+        node("menu_node", [360, 700], [node("node_button_play", [0, 0], [play]), more], opacity=0, scale=0),
         node("button", [0, -420], [
-            round_button("button_music_on", T + "icon_music_on.png", [150, 330]),
-            round_button("button_music_off", T + "icon_music_off.png", [150, 330]),
-            round_button("button_sound_on", T + "icon_sound_on.png", [290, 330]),
-            round_button("button_sound_off", T + "icon_sound_off.png", [290, 330]),
-            round_button("button_good", T + "icon_rate.png", [430, 330]),
-            round_button("button_share", T + "icon_share.png", [570, 330]),
+            round_button("button_music_on", T + "icon_music_on.png", [150, 420]),
+            round_button("button_music_off", T + "icon_music_off.png", [150, 420]),
+            round_button("button_sound_on", T + "icon_sound_on.png", [290, 420]),
+            round_button("button_sound_off", T + "icon_sound_off.png", [290, 420]),
+            round_button("button_good", T + "icon_rate.png", [430, 420]),
+            round_button("button_share", T + "icon_share.png", [570, 420]),
         ]),
         button("btn_settings", T + "icon_settings.png", [652, 1212], children=[badge("red_dot", "num", [92, 92])]),
     ])
