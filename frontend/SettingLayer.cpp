@@ -138,6 +138,15 @@ void SettingLayer::bindButtons() {
 }
 
 void SettingLayer::InitActAction() {
+    // A reset of the director (a new session in the same process) drops
+    // every listener; each scene's take-over registers the panel's anew.
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_pListener, this);
+    for (engine::Button* button : {m_sound.button, m_music.button, m_pBtnLanguage, m_pBtnTrophy, m_pBtnStore,
+                                   m_pBtnMoreGames, m_pBtnShare, m_pBtnQuit, m_pBtnBack}) {
+        if (!button) continue;
+        button->setTouchEnabled(false);
+        button->setTouchEnabled(true);
+    }
     m_pTimeline = engine::CSLoader::createTimeline(kLayoutName);
     m_pRoot->stopAllActions();
     m_pRoot->runAction(m_pTimeline);

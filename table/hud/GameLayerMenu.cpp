@@ -6,7 +6,7 @@
 
 #include "app/common/Notifications.h"
 #include "app/common/Sound.h"
-#include "engine/actions/Actions.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "frontend/SettingLayer.h"
@@ -31,10 +31,11 @@ constexpr float kPanelOpenX = 0, kPanelClosedX = -592;
 constexpr int kPanelZ = 10;
 constexpr int kSlideTag = 9201;
 
-void slidePanel(float x, RefPtr<FiniteTimeAction> after) {
+// A new slide replaces one under way; the locks have timers of their own.
+void slidePanel(float x) {
     SettingLayer* panel = SettingLayer::getInstance();
     panel->stopActionByTag(kSlideTag);
-    RefPtr<Action> slide = Sequence::create(MoveTo::create(kSlideSeconds, {x, 0}), after);
+    RefPtr<Action> slide = MoveTo::create(kSlideSeconds, {x, 0});
     slide->setTag(kSlideTag);
     panel->runAction(slide);
 }
@@ -64,8 +65,8 @@ void GameLayer::on_button_menuTouch() {
 
 void GameLayer::BtnSetting() {
     ShowNative();
-    slidePanel(kPanelOpenX, Sequence::create(DelayTime::create(kSettleSeconds),
-                                             CallFunc::create([this] { m_bMenuOpening = false; })));
+    slidePanel(kPanelOpenX);
+    scheduleOnce([this](float) { m_bMenuOpening = false; }, kSlideSeconds + kSettleSeconds, "menuOpen");
 }
 
 void GameLayer::ShowNative() {
@@ -82,7 +83,8 @@ void GameLayer::BtnBackToGameTouch() {
 }
 
 void GameLayer::BtnSettingBack() {
-    slidePanel(kPanelClosedX, CallFunc::create([this] { SettingBack(); }));
+    slidePanel(kPanelClosedX);
+    scheduleOnce([this](float) { SettingBack(); }, kSlideSeconds, "menuClose");
 }
 
 void GameLayer::SettingBack() {

@@ -63,7 +63,7 @@ TEST_F(CommandInterpreterTest, BadCommandsAnswerAnErrorAndTheScriptGoesOn) {
                          "get-int gold x",   "set-int gold 3000000000", "get-bool music maybe",
                          "set-bool music 2", "post nothing",   "host",              "host teleport",
                          "host bought",      "host video-watched 1",    "launch now", "node",
-                         "text",             "text 130",       "text -1",           "text 1 11",
+                         "text",             "text 135",       "text -1",           "text 1 11",
                          "text 1 x",         "lang 1"};
     for (const char* command : bad) {
         std::vector<std::string> answers = run(std::string(command) + "\nget-int gold 7\n");

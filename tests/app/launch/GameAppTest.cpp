@@ -1,5 +1,7 @@
 #include "app/launch/GameApp.h"
 
+#include "app/launch/LoginLayer.h"
+
 #include "app/common/Settings.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
@@ -107,7 +109,7 @@ TEST_F(GameAppTest, ShowsTheTitleAtOnceWithHalfVolumeMusic) {
     launch();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(scene, nullptr);
-    EXPECT_NE(scene->findDescendant("title"), nullptr);
+    EXPECT_NE(scene->findDescendant("LoginLayer"), nullptr);
     EXPECT_FALSE(engine::Director::getInstance()->isInTransition());
     EXPECT_EQ(gameType, 0);
     EXPECT_FLOAT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.5f);
@@ -117,6 +119,10 @@ TEST_F(GameAppTest, ShowsTheTitleAtOnceWithHalfVolumeMusic) {
 // The title's Play button leads to the level map through the scene fade.
 TEST_F(GameAppTest, PlayOnTheTitleOpensTheMap) {
     launch();
+    auto* title = dynamic_cast<LoginLayer*>(engine::Director::getInstance()->getRunningScene()->findDescendant("LoginLayer"));
+    ASSERT_NE(title, nullptr);
+    for (int frame = 0; frame < 600 && !title->isIntroDone(); ++frame) engine::Director::getInstance()->mainLoop();
+    ASSERT_TRUE(title->isIntroDone()) << "the menu has entered";
     auto* play = dynamic_cast<engine::Button*>(
         engine::Director::getInstance()->getRunningScene()->findDescendant("button_play"));
     ASSERT_NE(play, nullptr);

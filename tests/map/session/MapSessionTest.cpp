@@ -53,7 +53,7 @@ TEST_F(MapSession, TitleMapBoosterLevelWinAndTheNextLevelOffered) {
     query("set-int booster_num_0 1");
     query("set-bool firstinlevel2 false");
     query("set-bool guide1 true");
-    query("wait 2");
+    query("wait 6"); // the card models, then the intro until the menu idles
     ASSERT_EQ(query("scene")["scene"], "title");
     query("tap button_play");
     query("wait 1.5");

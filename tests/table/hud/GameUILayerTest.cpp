@@ -11,6 +11,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
+#include "frontend/SettingLayer.h"
 #include "table/hud/GameUILayer.h"
 
 #include <algorithm>
@@ -298,10 +299,12 @@ TEST_F(HudTest, ButtonsWaitForTheTableAndTheCoinButtonOpensTheShop) {
 
     frames(60);
     ASSERT_TRUE(settle(table));
+    press(hud, "btn_add");
+    EXPECT_EQ(shops, 1);
     press(hud, "btn_setting");
     EXPECT_TRUE(table->isMenuOpen());
     press(hud, "btn_add");
-    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(shops, 1) << "the open settings panel takes every touch";
     NotificationCenter::getInstance()->removeAllObservers(hud);
 }
 
@@ -499,11 +502,17 @@ TEST_F(HudTest, BackKeyOpensAndClosesTheMenuOneSlideAtATime) {
     EXPECT_FALSE(table->isMenuOpen());
     frames(30);
 
-    // The menu button does the same.
+    // The menu button opens the panel, which then takes every touch: its
+    // own back button closes it.
     press(table->getUILayer(), "btn_setting");
     EXPECT_TRUE(table->isMenuOpen());
-    press(table->getUILayer(), "btn_setting");
+    frames(30);
+    Node* backButton = SettingLayer::getInstance()->findDescendant("btn_back_to_game");
+    ASSERT_NE(backButton, nullptr);
+    touch(backButton->convertToWorldSpace(
+        {backButton->getContentSize().width / 2, backButton->getContentSize().height / 2}));
     EXPECT_FALSE(table->isMenuOpen());
+    frames(30);
 
     table->showLanguageLayer();
     ASSERT_TRUE(table->isWindowOpen());
