@@ -151,7 +151,8 @@ void SettingLayer::InitActAction() {
     m_pRoot->stopAllActions();
     m_pRoot->runAction(m_pTimeline);
     m_pTimeline->gotoFrameAndPlay(kLoopStartFrame, kLoopEndFrame, true);
-    setShown(m_pMask, false);
+    // The new scene starts with its panel closed.
+    closeSetting();
 }
 
 // --- open and closed --------------------------------------------------------------

@@ -54,8 +54,8 @@ public:
     bool init() override;
 
     // Each scene, after taking the panel over: the timeline loops frames
-    // 2 … 70 on the panel root; the mask is hidden; the panel's touch
-    // listeners are registered (again).
+    // 2 … 70 on the panel root; the panel is closed (mask hidden, touches
+    // let through); its touch listeners are registered (again).
     void InitActAction();
     // The panel shows itself with the mask, the quit and back captions and
     // the buttons of the running scene, and swallows touches.

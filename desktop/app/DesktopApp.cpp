@@ -107,7 +107,12 @@ bool DesktopApp::start(std::string& error) {
     if (!bench) {
         if (auto audio = SdlAudioBackend::open()) engine::AudioEngine::getInstance()->setBackend(std::move(audio));
     }
-    m_host = std::make_unique<DesktopHost>([this] { m_quit = true; });
+    // The game's quit (code 2) ends the program: a script stops there, and
+    // the settings store closes with the session.
+    m_host = std::make_unique<DesktopHost>([this] {
+        m_quit = true;
+        if (m_session) m_session->requestQuit();
+    });
     setHost(m_host.get());
 
     DriverSession::Options session;
