@@ -212,9 +212,8 @@ public:
     bool getBSettingBack() const override { return m_bMenuOpening || m_bMenuClosing; }
     bool isMenuOpen() const { return m_bMenuOpen; }
     // What the settings panel asks of the table (SettingLayerOwner): the
-    // achievements dialog and the promotion widgets are not built yet, so
-    // none opens and the more-games button asks the host.
-    void showAchievementLayer() override;
+    // promotion widgets are not built yet, so none opens and the more-games
+    // button asks the host.
     bool moresGameIsReady() const override { return false; }
     void showMoresGameLayer() override {}
     void ShowNewGameBtnNode() override {}

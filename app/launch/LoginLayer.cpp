@@ -95,7 +95,9 @@ bool LoginLayer::init() {
     addChild(shop, kShopZ);
     m_pShopLayer = shop.get();
     ShowAdData::getInstance(); // the ad configuration, fetched once per process
+    AchievementLayer::initNotReceiveNum();
     updateRedDotNum();
+    scheduleUpdate();
     return true;
 }
 
@@ -284,10 +286,12 @@ void LoginLayer::onChangeLanguage() {
     SettingLayer::getInstance()->loadText();
 }
 
+void LoginLayer::update(float dt) {
+    if (m_pAchievementLayer) m_pAchievementLayer->updateEaseShowGold(dt);
+}
+
 void LoginLayer::updateRedDotNum() {
-    // The achievements not collected are counted by the achievements
-    // dialog, which is not built yet: none here.
-    const int uncollected = 0;
+    const int uncollected = AchievementLayer::notReceiveNum;
     m_pSettingsDot->setVisible(uncollected > 0);
     SettingLayer::getInstance()->updateRedDotNum(uncollected, 0);
     setLabelString(m_pSettingsNum, std::to_string(uncollected));

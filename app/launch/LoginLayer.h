@@ -28,6 +28,8 @@
 #include "frontend/SettingLayerOwner.h"
 #include "i18n/LanguageLayerOwner.h"
 #include "i18n/LanguageSelect.h"
+#include "map/AchievementLayer.h"
+#include "map/AchievementLayerOwner.h"
 
 namespace engine {
 class Button;
@@ -39,7 +41,10 @@ enum class KeyCode;
 
 class ShopLayer;
 
-class LoginLayer : public engine::Layer, public LanguageLayerOwner, public SettingLayerOwner {
+class LoginLayer : public engine::Layer,
+                   public LanguageLayerOwner,
+                   public AchievementLayerOwner,
+                   public SettingLayerOwner {
 public:
     static constexpr const char* kBackgroundLayout = "layer_bg.csb";
     static constexpr const char* kMenuLayout = "scene_main_menu.csb";
@@ -84,11 +89,14 @@ public:
     // Hides the loading screen, then runs the intro.
     void hideLoad();
 
+    // Every frame: the achievements popup's coin counter, while it is open.
+    void update(float dt) override;
     // Captions of the menu in the current language.
     void loadText();
     // On "languageChange": the menu's and the settings panel's captions.
     void onChangeLanguage();
-    // The badges: the settings button's and the settings panel's.
+    // The badges: the settings button's and the settings panel's, from the
+    // achievements to collect.
     void updateRedDotNum();
 
     // --- the menu (LoginLayerMenu.cpp) ---
@@ -115,10 +123,15 @@ public:
     void ShowNative();
     void SettingBack();
 
+    // AchievementLayerOwner: the achievements popup at z 10, at most one;
+    // showing it raises the new-game list.
+    void showAchievementLayer() override;
+    void removeAchievementLayer() override;
+    AchievementLayer* getAchievementLayer() const { return m_pAchievementLayer.get(); }
+
     // SettingLayerOwner
     void BtnBackToGameTouch() override;
     bool getBSettingBack() const override { return m_bSettingsBusy; }
-    void showAchievementLayer() override;
     bool moresGameIsReady() const override;
     void showMoresGameLayer() override;
     void ShowNewGameBtnNode() override;
@@ -190,6 +203,7 @@ private:
     engine::Node* m_pSettingsDot = nullptr;
     engine::Node* m_pSettingsNum = nullptr;
     ShopLayer* m_pShopLayer = nullptr;
+    engine::RefPtr<AchievementLayer> m_pAchievementLayer;
 
     bool m_bMusic = true;
     bool m_bSound = true;

@@ -12,7 +12,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/Log.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/ui/Button.h"
 #include "frontend/SettingLayer.h"
@@ -22,6 +21,7 @@
 #include "map/LevelLayer.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -215,8 +215,21 @@ void LoginLayer::onKeyReleased(engine::KeyCode key) {
 
 // --- popups ---------------------------------------------------------------------------
 
-// The achievements dialog is built elsewhere; the statuses exist already.
-void LoginLayer::showAchievementLayer() { engine::log("achievements: the dialog is not built yet"); }
+void LoginLayer::showAchievementLayer() {
+    if (m_pAchievementLayer) return;
+    engine::RefPtr<AchievementLayer> dialog = AchievementLayer::create(this);
+    if (!dialog) return;
+    addChild(dialog, kPopupZ);
+    m_pAchievementLayer = dialog;
+    dialog->show();
+    ShowNewGameBtnNode();
+}
+
+void LoginLayer::removeAchievementLayer() {
+    if (!m_pAchievementLayer) return;
+    engine::RefPtr<AchievementLayer> dialog = std::move(m_pAchievementLayer);
+    dialog->removeFromParent();
+}
 
 // The promotion widgets are not built yet: none is ever ready, so the
 // callers take the host's offers instead.

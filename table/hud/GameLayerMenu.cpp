@@ -113,9 +113,6 @@ void GameLayer::onKeyReleased(KeyCode key) {
     }
 }
 
-// The achievements dialog comes later; the statuses exist already.
-void GameLayer::showAchievementLayer() { log("achievements: the dialog is not built yet"); }
-
 ShopLayer* GameLayer::getShopLayer() const {
     for (const RefPtr<Node>& child : getChildren())
         if (auto* shop = dynamic_cast<ShopLayer*>(child.get())) return shop;
@@ -151,7 +148,7 @@ bool GameLayer::BtnTouchDisable() const {
 void GameLayer::updateRedDotNum() {
     // The promotion panel that counts new items is not built yet.
     m_pUILayer->updateRedDotNum(0);
-    SettingLayer::getInstance()->updateRedDotNum(0, 0);
+    SettingLayer::getInstance()->updateRedDotNum(AchievementLayer::notReceiveNum, 0);
 }
 
 // --- boosters ----------------------------------------------------------------------------------
