@@ -1,6 +1,6 @@
 // Commands of the title screen and the settings panel: what they show.
 
-#include "app/launch/LoginLayer.h"
+#include "launch/LoginLayer.h"
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"
 #include "frontend/SettingLayer.h"

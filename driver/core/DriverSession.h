@@ -4,7 +4,7 @@
 // loop and the application object. One session per process (the engine's
 // singletons are shared).
 
-#include "app/launch/GameApp.h"
+#include "launch/GameApp.h"
 #include "engine/core/Math.h"
 #include "engine/core/Renderer.h"
 #include "host/RecordingHost.h"

@@ -2,7 +2,7 @@
 // the driver: the panel on each scene, its switches and edges, the title's
 // badge and Back key, and the ways out through the panel's quit.
 
-#include "app/launch/LoginLayer.h"
+#include "launch/LoginLayer.h"
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"
 #include "engine/core/Director.h"

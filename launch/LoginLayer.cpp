@@ -1,4 +1,4 @@
-#include "app/launch/LoginLayer.h"
+#include "launch/LoginLayer.h"
 
 #include "app/common/Helpers.h"
 #include "app/common/LayoutWidget.h"

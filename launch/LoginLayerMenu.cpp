@@ -1,7 +1,7 @@
 // LoginLayer: the menu buttons, the settings panel's slide, the Back key
 // and the popups opened from the panel.
 
-#include "app/launch/LoginLayer.h"
+#include "launch/LoginLayer.h"
 
 #include "app/common/Helpers.h"
 #include "app/common/LayoutWidget.h"

@@ -1,6 +1,6 @@
-#include "app/launch/GameApp.h"
+#include "launch/GameApp.h"
 
-#include "app/launch/LoginLayer.h"
+#include "launch/LoginLayer.h"
 
 #include "app/common/Settings.h"
 #include "engine/core/Director.h"

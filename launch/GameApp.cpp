@@ -1,8 +1,8 @@
-#include "app/launch/GameApp.h"
+#include "launch/GameApp.h"
 
 #include "app/common/SceneFlow.h"
 #include "app/common/Settings.h"
-#include "app/launch/LoginLayer.h"
+#include "launch/LoginLayer.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
