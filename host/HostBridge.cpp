@@ -4,9 +4,13 @@
 #include "app/common/Notifications.h"
 #include "app/common/Settings.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/services/UserDefault.h"
 #include "host/MessageCode.h"
 
 #include <atomic>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -28,6 +32,9 @@ std::atomic<bool> s_boughtItemUnsaved{false};
 std::atomic<int> s_videoPlayedPending{0};
 std::atomic<int> s_videoReadyPending{0};
 std::atomic<bool> s_initCardsPending{false};
+
+// The settings store's file, for host threads; null for an in-memory store.
+std::atomic<std::shared_ptr<const std::string>> s_storePath;
 
 // Game thread only.
 int s_lastReadPurchase = kNoPurchase;
@@ -80,6 +87,9 @@ void notifyVideoStatus(int status) { videoStatus.store(status == 1); }
 void initBoughtItemParam() {
     s_boughtItemUnsaved.store(false);
     boughtItemParm.store(getDefaultInt("game_bought_item"));
+    const engine::SettingsStore& store = engine::UserDefault::getInstance()->getStore();
+    s_storePath.store(store.isOpen() && !store.isInMemory() ? std::make_shared<const std::string>(store.getPath())
+                                                            : nullptr);
 }
 
 void notifyItemBought(int product) {
@@ -89,6 +99,14 @@ void notifyItemBought(int product) {
 }
 
 void reportItemBought(int product) {
+    if (std::shared_ptr<const std::string> path = s_storePath.load()) {
+        engine::SettingsStore store;
+        if (store.openShared(*path) && store.begin()) {
+            store.write("game_bought_item", product);
+            boughtItemParm.store(product);
+            if (store.commit()) return;
+        }
+    }
     boughtItemParm.store(product);
     s_boughtItemUnsaved.store(true);
 }
@@ -109,6 +127,11 @@ void resetBoughtItemParam() {
         s_boughtItemUnsaved.store(true);
         saveReportedPurchase();
     }
+}
+
+void restoreBoughtItemParam(int product) {
+    int expected = kNoPurchase;
+    boughtItemParm.compare_exchange_strong(expected, product);
 }
 
 void notifyShowOurBigAd(int /*ignored*/) { showOurBigAdParm.store(1); }
@@ -140,4 +163,5 @@ void resetHostBridge() {
     s_initCardsPending.store(false);
     s_lastReadPurchase = kNoPurchase;
     s_initCardsHandler = nullptr;
+    s_storePath.store(nullptr);
 }

@@ -48,24 +48,36 @@ void notifyVideoStatus(int status);
 
 // --- purchases --------------------------------------------------------------
 
-// At start, once the settings store is ready: restores a purchase that was
-// reported but not applied before the process ended ("game_bought_item").
+// At start, once the settings store is ready and before a host thread may
+// report: restores a purchase that was reported but not applied before the
+// process ended ("game_bought_item"), and notes the store's file for
+// reports from host threads.
 void initBoughtItemParam();
 // The host reports product number `product` bought. The pending slot keeps
 // only the last report; it is stored under "game_bought_item" before this
 // returns, so it survives the process ending.
 void notifyItemBought(int product);
 // Any thread: like notifyItemBought, for hosts calling from a thread of
-// their own. Only the slot is written here; the game thread stores the copy
-// under "game_bought_item" at the next getBoughtItemParm() or
-// dispatchHostCallbacks(), whichever comes first.
+// their own. With a file store the report is stored before this returns,
+// through a connection of the calling thread's own, and the slot is written
+// while that connection holds the store's lock (so it cannot fall between a
+// grant and its clearing, see resetBoughtItemParam). When that cannot be
+// done (an in-memory store, a store that stays locked past its time-out)
+// only the slot is written here, and the game thread stores the copy at the
+// next getBoughtItemParm() or dispatchHostCallbacks(), whichever comes first.
 void reportItemBought(int product);
 // The pending product number, -1 when none.
 int getBoughtItemParm();
 // Marks the purchase last read by getBoughtItemParm() applied: the slot and
 // "game_bought_item" go back to -1. A purchase reported after that read
-// (from another thread) stays pending instead of being lost.
+// (from another thread) stays pending instead of being lost. A grant runs
+// the read, the grant's own writes and this reset inside one store
+// transaction: reports from host threads then land wholly before or after.
 void resetBoughtItemParam();
+// After a grant whose store transaction failed (so nothing of it, the
+// reset included, was stored): `product` is pending again in the slot,
+// unless a newer report has taken the slot since.
+void restoreBoughtItemParam(int product);
 
 // --- the game's own big promotion panel --------------------------------------
 

@@ -83,6 +83,22 @@ bool SettingsStore::openFile(const std::string& path) {
     return true;
 }
 
+bool SettingsStore::openShared(const std::string& path) {
+    close();
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        // Per connection: without it a commit here would not reach the disk at once.
+        rc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK || !prepare()) {
+        close();
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
 int SettingsStore::openConnection(const std::string& path) {
     int rc = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
@@ -134,6 +150,30 @@ std::optional<int> SettingsStore::read(const std::string& key) {
     sqlite3_clear_bindings(m_select);
     return value;
 }
+
+bool SettingsStore::execute(const char* sql, const char* what) {
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) log("settings store: cannot %s: %s", what, sqlite3_errmsg(m_db));
+    return rc == SQLITE_OK;
+}
+
+bool SettingsStore::begin() {
+    if (!m_db || inTransaction()) return false;
+    return execute("BEGIN IMMEDIATE", "start a transaction");
+}
+
+bool SettingsStore::commit() {
+    if (!m_db || !inTransaction()) return false;
+    if (execute("COMMIT", "commit a transaction")) return true;
+    if (inTransaction()) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+void SettingsStore::rollback() {
+    if (m_db && inTransaction()) execute("ROLLBACK", "roll a transaction back");
+}
+
+bool SettingsStore::inTransaction() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
 
 bool SettingsStore::write(const std::string& key, int value) {
     if (!m_db) return false;

@@ -1,10 +1,14 @@
 #pragma once
 // One connection to a settings database: string keys with 32-bit integer
 // values (bools are stored as 0/1). Every write is committed before it
-// returns. A file store runs in WAL mode with synchronous=FULL, so a write
+// returns, unless a transaction groups it with others (begin … commit). A
+// file store runs in WAL mode with synchronous=FULL, so a write or commit
 // that returned survives the process being killed or the power failing, and
-// waits up to a busy time-out for other connections (other processes) that
-// hold the lock. Keys are always bound as parameters.
+// waits up to a busy time-out for other connections (other threads or
+// processes) that hold the lock. Keys are always bound as parameters.
+//
+// A connection belongs to one thread at a time; another thread that needs
+// the store opens a connection of its own (openShared).
 
 #include <optional>
 #include <string>
@@ -27,6 +31,11 @@ public:
     // Returns false, leaving the store closed, when no database can be
     // opened there (missing or unwritable folder).
     bool openFile(const std::string& path);
+    // Opens the existing database file at path as one more connection to a
+    // store that another connection holds (from another thread, say):
+    // nothing is created, checked, repaired or moved aside. False, leaving
+    // the store closed, when the file cannot be opened as a settings store.
+    bool openShared(const std::string& path);
     // A private in-memory database; always succeeds.
     bool openInMemory();
     void close();
@@ -37,14 +46,31 @@ public:
     // The stored value, or nothing when the key is missing or the store
     // cannot be read (the latter is logged).
     std::optional<int> read(const std::string& key);
-    // True only when the value has been committed.
+    // True only when the value has been committed, or, inside a
+    // transaction, written into it.
     bool write(const std::string& key, int value);
+
+    // Transactions: begin() takes the store's write lock (waiting up to the
+    // busy time-out for other connections) and starts a group of writes that
+    // commit() stores together. Until then the group is seen by reads on this
+    // connection only; if the process ends first, or rollback() is called,
+    // none of it happened. begin() is false, starting nothing, when the lock
+    // cannot be had or a transaction is open already. commit() is true when
+    // the group is stored; a commit that fails rolls the group back (logged)
+    // and answers false. rollback() and commit() without a transaction do
+    // nothing (commit() answers false).
+    bool begin();
+    bool commit();
+    void rollback();
+    bool inTransaction() const;
 
     static constexpr int kBusyTimeoutMs = 5000;
 
 private:
     // An SQLite result code; the store is closed unless it is SQLITE_OK.
     int openConnection(const std::string& path);
+    // Runs one statement without results; false (logged with `what`) when it fails.
+    bool execute(const char* sql, const char* what);
     bool prepare();
     void moveAside(const std::string& path, int reason);
 

@@ -32,6 +32,22 @@ bool UserDefault::setIntegerForKey(const std::string& key, int value) {
     return getStore().write(key, value) && !m_fallback;
 }
 
+UserDefault::Transaction::Transaction() {
+    SettingsStore& store = UserDefault::getInstance()->getStore();
+    if (!store.inTransaction()) m_bOwner = store.begin();
+}
+
+UserDefault::Transaction::~Transaction() {
+    if (m_bOwner && !m_bDone) UserDefault::getInstance()->getStore().rollback();
+}
+
+bool UserDefault::Transaction::commit() {
+    if (m_bDone) return m_bResult;
+    m_bDone = true;
+    if (m_bOwner) m_bResult = UserDefault::getInstance()->getStore().commit();
+    return m_bResult;
+}
+
 void UserDefault::useInMemoryStore() {
     UserDefault* self = getInstance();
     self->m_store.openInMemory();

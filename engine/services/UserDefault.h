@@ -27,6 +27,31 @@ public:
     bool setBoolForKey(const std::string& key, bool value);
     bool setIntegerForKey(const std::string& key, int value);
 
+    // Groups the writes made while it lives: committed together by commit(),
+    // or not at all when it is destroyed first or the process ends in
+    // between (SettingsStore::begin). One made while another is open joins
+    // that one, which alone commits. Game thread only.
+    class Transaction {
+    public:
+        Transaction();
+        // Rolls the group back unless it was committed (the outermost only).
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // False only when nothing of the group was stored: its commit failed
+        // and rolled it back (logged). When the store could not start a
+        // transaction (logged), each write was stored on its own as it was
+        // made, and this answers true. A joined transaction answers true;
+        // the outermost one decides. A second call answers the first's result.
+        bool commit();
+
+    private:
+        bool m_bOwner = false;
+        bool m_bDone = false;
+        bool m_bResult = true;
+    };
+
     // Replaces the store with a fresh, empty in-memory one (tests).
     static void useInMemoryStore();
     // Replaces the store with folder + "settings.db", creating the folder

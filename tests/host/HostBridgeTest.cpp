@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -153,6 +157,69 @@ TEST_F(HostBridgeTest, PurchaseFromAHostThreadIsStoredByTheGameThread) {
     dispatchHostCallbacks(0);
     EXPECT_EQ(getDefaultInt("game_bought_item"), 4);
     EXPECT_EQ(getBoughtItemParm(), 4);
+}
+
+// With a file store a host thread's report is durable before the call
+// returns: a process killed before the next frame still has it.
+TEST_F(HostBridgeTest, PurchaseFromAHostThreadSurvivesAKillBeforeTheNextFrame) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tablora-bridge-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::UserDefault::openStore(folder.string());
+        initBoughtItemParam();
+        std::thread([] { reportItemBought(7); }).join();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(engine::UserDefault::openStore(folder.string()));
+    initBoughtItemParam();
+    EXPECT_EQ(getBoughtItemParm(), 7);
+    engine::UserDefault::useInMemoryStore();
+    std::filesystem::remove_all(folder);
+}
+
+// A grant holds the store's lock from its read to its reset; a report from
+// a host thread meanwhile waits and lands after it, still pending.
+TEST_F(HostBridgeTest, HostThreadReportWaitsForAGrantInProgress) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tablora-bridge-lock-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(engine::UserDefault::openStore(folder.string()));
+    initBoughtItemParam();
+    notifyItemBought(4);
+    std::thread host;
+    {
+        engine::UserDefault::Transaction grant;
+        ASSERT_EQ(getBoughtItemParm(), 4);
+        host = std::thread([] { reportItemBought(6); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        setDefaultInt("gold", 150);
+        resetBoughtItemParam();
+        EXPECT_TRUE(grant.commit());
+    }
+    host.join();
+    EXPECT_EQ(getBoughtItemParm(), 6);
+    EXPECT_EQ(getDefaultInt("game_bought_item"), 6);
+    EXPECT_EQ(getDefaultInt("gold"), 150);
+    engine::UserDefault::useInMemoryStore();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(HostBridgeTest, AFailedGrantLeavesTheProductPendingUnlessANewerOneCame) {
+    notifyItemBought(5);
+    ASSERT_EQ(getBoughtItemParm(), 5);
+    resetBoughtItemParam();
+    restoreBoughtItemParam(5);
+    EXPECT_EQ(getBoughtItemParm(), 5);
+    resetBoughtItemParam();
+    notifyItemBought(9);
+    restoreBoughtItemParam(5);
+    EXPECT_EQ(getBoughtItemParm(), 9);
 }
 
 TEST_F(HostBridgeTest, PurchaseReportedAfterTheReadIsNotLostByTheReset) {

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <jni.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 extern "C" jint JNI_OnLoad_tablora(JavaVM* vm, void* reserved);
@@ -166,6 +168,24 @@ TEST_F(JniHostTest, CallbacksFromASecondJavaThreadArriveThroughTheSlots) {
     EXPECT_EQ(getBoughtItemParm(), 12);
     center->removeAllObservers(listener);
     listener->release();
+}
+
+// With a file store the purchase reported on a Java thread is in the store
+// when the callback returns, before any frame of the game.
+TEST_F(JniHostTest, PurchaseFromAJavaThreadIsStoredBeforeTheCallbackReturns) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tablora-jni-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(engine::UserDefault::openStore(folder.string()));
+    initBoughtItemParam();
+    callbacksFromThread({"bought:11"});
+    engine::SettingsStore other;
+    ASSERT_TRUE(other.openShared((folder / engine::UserDefault::kFileName).string()));
+    EXPECT_EQ(other.read("game_bought_item"), 11);
+    EXPECT_EQ(getBoughtItemParm(), 11);
+    other.close();
+    engine::UserDefault::useInMemoryStore();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

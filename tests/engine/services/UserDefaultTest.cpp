@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <filesystem>
 #include <csignal>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -142,6 +144,85 @@ TEST_F(UserDefaultTest, InMemoryStoreStartsEmpty) {
     EXPECT_TRUE(UserDefault::getInstance()->setIntegerForKey("gold", 3));
     UserDefault::useInMemoryStore();
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("gold", -1), -1);
+}
+
+// A transaction's writes are stored together when it commits, and not at
+// all when it is dropped, rolled back or the process dies before the commit.
+TEST_F(UserDefaultTest, TransactionStoresAllOrNothing) {
+    ASSERT_TRUE(UserDefault::openStore(m_folder.path()));
+    auto* settings = UserDefault::getInstance();
+    settings->setIntegerForKey("gold", 10);
+    {
+        UserDefault::Transaction dropped;
+        settings->setIntegerForKey("gold", 20);
+        settings->setIntegerForKey("jokerprop", 3);
+        EXPECT_EQ(settings->getIntegerForKey("gold", 0), 20); // seen inside
+    }
+    EXPECT_EQ(settings->getIntegerForKey("gold", 0), 10);
+    EXPECT_EQ(settings->getIntegerForKey("jokerprop", -1), -1);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefault::openStore(m_folder.path());
+        UserDefault::Transaction killed;
+        UserDefault::getInstance()->setIntegerForKey("gold", 30);
+        UserDefault::getInstance()->setIntegerForKey("game_bought_item", -1);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(UserDefault::openStore(m_folder.path()));
+    EXPECT_EQ(settings->getIntegerForKey("gold", 0), 10);
+    EXPECT_EQ(settings->getIntegerForKey("game_bought_item", 5), 5);
+
+    {
+        UserDefault::Transaction outer;
+        settings->setIntegerForKey("gold", 40);
+        {
+            UserDefault::Transaction inner; // joins the outer one
+            settings->setIntegerForKey("jokerprop", 4);
+            EXPECT_TRUE(inner.commit());
+        }
+        SettingsStore other; // another connection sees nothing before the commit
+        ASSERT_TRUE(other.openShared(m_folder.path() + UserDefault::kFileName));
+        EXPECT_EQ(other.read("gold"), 10);
+        EXPECT_TRUE(outer.commit());
+        EXPECT_EQ(other.read("gold"), 40);
+        EXPECT_EQ(other.read("jokerprop"), 4);
+    }
+    ASSERT_TRUE(UserDefault::openStore(m_folder.path()));
+    EXPECT_EQ(settings->getIntegerForKey("gold", 0), 40);
+    EXPECT_TRUE(m_log.empty());
+}
+
+// openShared joins a store someone else made; it never creates or repairs one.
+TEST(SettingsStore, SharedConnectionNeedsAnExistingStore) {
+    TempFolder folder;
+    const std::string path = folder.path() + "settings.db";
+    SettingsStore shared;
+    EXPECT_FALSE(shared.openShared(path));
+    EXPECT_TRUE(folder.list().empty());
+    folder.write("settings.db", std::string(5000, '\x5a'));
+    EXPECT_FALSE(shared.openShared(path));
+    EXPECT_EQ(TempFolder::read(path), std::string(5000, '\x5a'));
+
+    std::filesystem::remove(path);
+    SettingsStore owner;
+    ASSERT_TRUE(owner.openFile(path));
+    ASSERT_TRUE(shared.openShared(path));
+    ASSERT_TRUE(owner.begin());
+    EXPECT_TRUE(owner.write("gold", 1));
+    bool written = false;
+    std::thread writer([&] { written = shared.write("noads", 1); }); // waits for the owner's lock
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(owner.commit());
+    writer.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(owner.read("noads"), 1);
+    EXPECT_EQ(shared.read("gold"), 1);
+    EXPECT_FALSE(owner.commit()); // no transaction open
 }
 
 // Two connections (as two game processes on one folder would have) writing
