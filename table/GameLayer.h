@@ -37,6 +37,7 @@
 #include "i18n/LanguageSelect.h"
 #include "map/AchievementLayer.h"
 #include "map/AchievementLayerOwner.h"
+#include "shop/ShopOwner.h"
 #include "table/rules/ComTitle.h"
 #include "table/rules/Moves.h"
 #include "table/rules/RestingPose.h"
@@ -52,6 +53,7 @@ class ClearLayer;
 class EndGameLayer;
 class LimitAdsLayer;
 class OutOfMovesLayer;
+class QuickBuyProp;
 class ShopLayer;
 
 namespace engine {
@@ -63,7 +65,8 @@ class GameUILayer;
 class GameLayer : public engine::Layer,
                   public LanguageLayerOwner,
                   public AchievementLayerOwner,
-                  public SettingLayerOwner {
+                  public SettingLayerOwner,
+                  public ShopOwner {
 public:
     using ComTitle = rules::ComTitle;
 
@@ -238,8 +241,9 @@ public:
     // change, when none is left; else the count and its key drop by one, the
     // cheer count restarts and the HUD shows the count.
     bool playProp(int type);
-    // Pays `amount` coins from "gold": false when there are fewer (the
-    // table's shop opens its coin page); else the coin counter shows the rest.
+    // Pays `amount` coins through ShopLayer::paygold: false when there are
+    // fewer (the table's shop opens its coin page); else the coin counter
+    // shows the rest.
     bool paygold(int amount);
     // The HUD's shuffle and joker buttons and the quick-buy events: guides 2
     // and 4 go; while the table takes touches a booster is used, or the
@@ -349,6 +353,13 @@ public:
     OutOfMovesLayer* getOutOfMovesLayer() const { return m_pOutOfMovesLayer; }
     AddReserveLayer* getAddReserveLayer() const { return m_pAddReserveNode; }
     LimitAdsLayer* getLimitAdsLayer() const { return m_pLimitAdsLayer; }
+    // The quick-buy dialog; null only when its layout is broken.
+    QuickBuyProp* getQuickBuyProp() const { return m_pQuickBuyProp; }
+
+    // --- the shop's question (ShopOwner; its ShowNewGameBtnNode is the
+    // settings panel's above) ---------------------------------------------------
+    // The achievements or the quick-buy dialog is open.
+    bool isPopupUnderShopOpen() const override;
     // Guides: 1 and 6 active with their counted steps left, 3 armed or on
     // screen, the pointers 2 and 4 shown.
     bool isGuide1() const { return m_bGuide1; }
@@ -504,6 +515,7 @@ private:
     engine::RefPtr<AchievementLayer> m_pAchievementLayer;
     bool m_bWaitVideoCards = false;
     LimitAdsLayer* m_pLimitAdsLayer = nullptr;
+    QuickBuyProp* m_pQuickBuyProp = nullptr;
     bool m_bLimitAdsShown = false;
 
     // The character and its idle swap.

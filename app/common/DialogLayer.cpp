@@ -34,7 +34,7 @@ void DialogLayer::openDialog(int startFrame, int endFrame) {
     m_pTimeline->gotoFrameAndPlay(startFrame, endFrame, false);
 }
 
-bool DialogLayer::closeDialog(int startFrame, int endFrame) {
+bool DialogLayer::closeDialog(int startFrame, int endFrame, bool postClose) {
     if (!m_bShown) return false;
     m_bShown = false;
     m_pTimeline->gotoFrameAndPlay(startFrame, endFrame, false);
@@ -44,7 +44,8 @@ bool DialogLayer::closeDialog(int startFrame, int endFrame) {
         engine::DelayTime::create((endFrame - startFrame) / 60.0f), engine::Hide::create());
     hiding->setTag(kDialogHidingTag);
     runAction(hiding);
-    engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
+    if (postClose)
+        engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
     return true;
 }
 

@@ -36,8 +36,9 @@ protected:
     void openDialog(int startFrame, int endFrame);
     // Only while shown (returns false otherwise): clears the mark, plays
     // `startFrame` … `endFrame` once, hides the dialog when they have run
-    // and posts "closeNewGameBtnNode".
-    bool closeDialog(int startFrame, int endFrame);
+    // and, unless `postClose` is false (a dialog that leaves the promotion
+    // button to its owner), posts "closeNewGameBtnNode".
+    bool closeDialog(int startFrame, int endFrame, bool postClose = true);
     // After closeDialog(), for dialogs that go away once closed: calls
     // requestRemoval() kRemoveDelay seconds from now.
     void scheduleRemoval();

@@ -14,6 +14,7 @@
 #include "host/MessageCode.h"
 #include "results/ClearLayer.h"
 #include "results/EndGameLayer.h"
+#include "shop/QuickBuyProp.h"
 #include "shop/ShopLayer.h"
 #include "table/hud/GameUILayer.h"
 
@@ -122,8 +123,15 @@ ShopLayer* GameLayer::getShopLayer() const {
 // --- windows and guards -------------------------------------------------------------------
 
 bool GameLayer::isWindowOpen() const {
+    const ShopLayer* shop = getShopLayer();
+    const bool shopOpen = shop && (shop->isCoinsOpen() || shop->isBoostersOpen() || shop->isPurchaseSuccessShown());
     return m_bOutOfMovesShown || getLanguageLayer() != nullptr || m_pAchievementLayer ||
-           (m_pClearLayer && m_pClearLayer->isShown()) || (m_pEndGameLayer && m_pEndGameLayer->isShown());
+           (m_pClearLayer && m_pClearLayer->isShown()) || (m_pEndGameLayer && m_pEndGameLayer->isShown()) ||
+           shopOpen || isPopupUnderShopOpen();
+}
+
+bool GameLayer::isPopupUnderShopOpen() const {
+    return m_pAchievementLayer || (m_pQuickBuyProp && m_pQuickBuyProp->isShown());
 }
 
 void GameLayer::showAchievementLayer() {

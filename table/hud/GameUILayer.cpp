@@ -19,6 +19,7 @@
 #include "i18n/I18N.h"
 #include "levels/MatchData.h"
 #include "map/AchievementLayer.h"
+#include "shop/ShopLayer.h"
 #include "table/GameLayer.h"
 #include "table/hud/UndoPrice.h"
 
@@ -312,9 +313,8 @@ void GameUILayer::easeShowGold() { m_gold.easeTo(m_gold.shown(), getDefaultInt("
 
 void GameUILayer::easeAddGold(int coins) {
     const int shown = getDefaultInt("gold");
-    const int target = shown + coins;
-    setDefaultInt("gold", target);
-    m_gold.easeTo(shown, target);
+    ShopLayer::getgold(coins);
+    m_gold.easeTo(shown, getDefaultInt("gold"));
 }
 
 int GameUILayer::getLitStars() const {

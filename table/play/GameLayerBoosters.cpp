@@ -17,6 +17,7 @@
 #include "table/play/AddReserveLayer.h"
 #include "table/play/LimitAdsLayer.h"
 #include "table/play/OutOfMovesLayer.h"
+#include "shop/QuickBuyProp.h"
 #include "table/rules/Boosters.h"
 #include "table/rules/Hints.h"
 #include "table/rules/Shuffle.h"
@@ -54,6 +55,10 @@ void GameLayer::initPlayAids() {
         addChild(panel, kPanelZ);
         m_pAddReserveNode = panel.get();
     }
+    if (RefPtr<QuickBuyProp> quickBuy = QuickBuyProp::create()) {
+        addChild(quickBuy, kPanelZ);
+        m_pQuickBuyProp = quickBuy.get();
+    }
     RefPtr<Sprite> finger = Sprite::create("img/finger.png");
     finger->setOpacity(0);
     addChild(finger, 4);
@@ -79,8 +84,7 @@ void GameLayer::shuffle() {
 }
 
 void GameLayer::openQuickBuy(int type) {
-    // The quick-buy dialog is not built yet: the request is only logged.
-    log("quick buy: %d", type);
+    if (m_pQuickBuyProp) m_pQuickBuyProp->show(type);
     post(Notifications::kShowNewGameBtnNode);
 }
 

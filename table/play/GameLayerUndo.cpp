@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "shop/ShopLayer.h"
 #include "table/hud/GameUILayer.h"
 #include "table/rules/Hints.h"
 #include "table/rules/Undo.h"
@@ -47,17 +48,8 @@ bool GameLayer::playProp(int type) {
     return true;
 }
 
-bool GameLayer::paygold(int amount) {
-    const int gold = getDefaultInt("gold");
-    if (gold < amount) {
-        // The table's shop opens its coin page.
-        NotificationCenter::getInstance()->postNotification(Notifications::kShowGoldShop);
-        return false;
-    }
-    setDefaultInt("gold", gold - amount);
-    m_pUILayer->showGold();
-    return true;
-}
+// The HUD's coin counter follows the "showmoney" that the shop posts.
+bool GameLayer::paygold(int amount) { return ShopLayer::paygold(amount); }
 
 // --- one step back ---------------------------------------------------------------
 

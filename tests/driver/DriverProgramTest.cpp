@@ -45,16 +45,18 @@ protected:
     fs::path dataDir;
 };
 
-TEST_F(DriverProgramTest, SecondLaunchKeepsSettingsAndAPendingPurchase) {
+// A purchase reported in the last frame of a run is granted once, at the
+// first frame of the next.
+TEST_F(DriverProgramTest, SecondLaunchKeepsSettingsAndGrantsAPendingPurchase) {
     DriverRun first = runDriver(dataFlag() + " --lang pt", "launch\nlanguage\nset-int gold 120\nhost bought 3\nquit\nscene\n");
     EXPECT_EQ(first.out, "{\"language\":1}\n");
     DriverRun second = runDriver(dataFlag() + " --lang fr",
                            "launch\nlanguage\nget-int gold 0\nget-int enter_times 0\nget-int language 0\nbridge\n");
     EXPECT_EQ(second.out, "{\"language\":3}\n"
-                          "{\"key\":\"gold\",\"value\":120}\n"
+                          "{\"key\":\"gold\",\"value\":1120}\n"
                           "{\"key\":\"enter_times\",\"value\":2}\n"
                           "{\"key\":\"language\",\"value\":-1}\n"
-                          "{\"videoReady\":false,\"videoWatched\":false,\"boughtItem\":3,\"showOurBigAd\":0}\n");
+                          "{\"videoReady\":false,\"videoWatched\":false,\"boughtItem\":-1,\"showOurBigAd\":0}\n");
     EXPECT_EQ(WEXITSTATUS(second.status), 0);
 }
 

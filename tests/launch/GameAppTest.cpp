@@ -137,14 +137,18 @@ TEST_F(GameAppTest, PlayOnTheTitleOpensTheMap) {
     EXPECT_FALSE(engine::Director::getInstance()->isInTransition());
 }
 
-TEST_F(GameAppTest, RestoresAPendingPurchaseAndPollsTheHostEachFrame) {
+// A purchase left pending by the last run is granted at the title's first
+// frame; later reports from a host thread are stored by the frames.
+TEST_F(GameAppTest, GrantsAPendingPurchaseAtTheFirstFrameAndPollsTheHostEachFrame) {
     setDefaultInt("game_bought_item", 4);
-    launch();
-    EXPECT_EQ(getBoughtItemParm(), 4);
-    resetBoughtItemParam();
-    std::thread([] { reportItemBought(7); }).join();
+    launch(); // the first run's defaults start "gold" at 0
+    EXPECT_EQ(getBoughtItemParm(), -1);
+    EXPECT_EQ(getDefaultInt("game_bought_item"), -1);
+    EXPECT_EQ(getDefaultInt("gold"), 2500);
+    std::thread([] { reportItemBought(99); }).join(); // no such product: consumed, nothing granted
     engine::Director::getInstance()->mainLoop();
-    EXPECT_EQ(getDefaultInt("game_bought_item"), 7);
+    EXPECT_EQ(getDefaultInt("game_bought_item"), -1);
+    EXPECT_EQ(getDefaultInt("gold"), 2500);
 }
 
 TEST_F(GameAppTest, BackgroundStopsFramesAndLeavesMusicAlone) {

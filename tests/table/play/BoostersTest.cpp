@@ -7,6 +7,8 @@
 #include "app/common/Settings.h"
 #include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Button.h"
+#include "shop/QuickBuyProp.h"
+#include "shop/ShopLayer.h"
 #include "table/hud/GameUILayer.h"
 #include "table/play/AddReserveLayer.h"
 #include "table/rules/ComTitle.h"
@@ -81,11 +83,16 @@ TEST_F(PlayTest, ShuffleDealsTheCardsInPlayAgain) {
 
     // No booster left: the quick-buy offer instead.
     const rules::StageState after = table->getState();
+    QuickBuyProp* quickBuy = table->getQuickBuyProp();
+    ASSERT_NE(quickBuy, nullptr);
     table->shuffle();
+    EXPECT_TRUE(quickBuy->isShown());
+    EXPECT_EQ(quickBuy->getType(), QuickBuyProp::kShuffle);
+    quickBuy->hide();
     table->addJoker();
+    EXPECT_EQ(quickBuy->getType(), QuickBuyProp::kJoker);
+    EXPECT_TRUE(table->isWindowOpen());
     EXPECT_EQ(table->getState(), after);
-    EXPECT_EQ(std::count(logs.begin(), logs.end(), "quick buy: 1"), 1);
-    EXPECT_EQ(std::count(logs.begin(), logs.end(), "quick buy: 2"), 1);
 }
 
 TEST_F(PlayTest, BuyPanelSellsAReserveAndATurnover) {
@@ -105,6 +112,9 @@ TEST_F(PlayTest, BuyPanelSellsAReserveAndATurnover) {
     EXPECT_EQ(countOf(takeSounds(), "CantPick"), 1) << "49 coins do not buy it";
     EXPECT_TRUE(table->isAddReserveShown());
     EXPECT_EQ(getDefaultInt("gold"), 49);
+    ASSERT_TRUE(table->getShopLayer()->isCoinsOpen()) << "the coin page opens over the panel";
+    table->getShopLayer()->hideCoins();
+    frames(20); // its closing slide
 
     setDefaultInt("gold", 120);
     press(panel->getBuyButton());

@@ -1,0 +1,3 @@
+#include "shop/ShopOwner.h"
+
+ShopOwner::~ShopOwner() = default;

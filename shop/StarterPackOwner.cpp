@@ -1,0 +1,3 @@
+#include "shop/StarterPackOwner.h"
+
+StarterPackOwner::~StarterPackOwner() = default;
