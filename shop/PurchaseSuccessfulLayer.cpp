@@ -26,6 +26,7 @@ bool PurchaseSuccessfulLayer::init() {
     loadText();
     engine::NotificationCenter::getInstance()->addObserver(this, Notifications::kLanguageChange,
                                                             [this] { loadText(); });
+    setVisible(false); // until it opens
     return true;
 }
 

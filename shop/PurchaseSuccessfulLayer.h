@@ -1,7 +1,6 @@
 #pragma once
 // The purchase-successful popup: the planet gift pack's boosters and lives
-// have arrived. It sits in the shop's coin page but shows whether the page
-// is open or not.
+// have arrived. The shop holds it above its pages.
 //
 // Built from "layer_purchase_successful.csb" ("action_node" with "btn_ok",
 // "img_life", "img_gold" — hidden at build — and the caption "text_title"),

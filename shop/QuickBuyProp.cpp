@@ -4,7 +4,6 @@
 #include "app/common/Notifications.h"
 #include "app/common/Settings.h"
 #include "app/common/Sound.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/services/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -18,9 +17,6 @@
 #include <string>
 
 namespace {
-
-// Tag of the hiding after the closing frames.
-constexpr int kHidingTag = 8804;
 
 void post(const char* name) { engine::NotificationCenter::getInstance()->postNotification(name); }
 
@@ -75,8 +71,6 @@ void QuickBuyProp::show(int type) {
     sendMesseageToAndroid(kMsgPlacement2Hide);
     sendMesseageToAndroid(kMsgPlacement3Show);
     m_nType = type;
-    stopActionByTag(kHidingTag);
-    setVisible(true);
     m_pNumPrice->setString(std::to_string(m_anPrice[type]));
     m_pShuffle->setVisible(type == kShuffle);
     m_pJoker->setVisible(type == kJoker);
@@ -89,10 +83,6 @@ void QuickBuyProp::hide() {
     sendMesseageToAndroid(kMsgPlacement1Hide);
     sendMesseageToAndroid(kMsgPlacement3Hide);
     closeDialog(kCloseStartFrame, kCloseEndFrame);
-    engine::RefPtr<engine::Action> hiding = engine::Sequence::create(
-        engine::DelayTime::create((kCloseEndFrame - kCloseStartFrame) / 60.0f), engine::Hide::create());
-    hiding->setTag(kHidingTag);
-    runAction(hiding);
 }
 
 void QuickBuyProp::loadText() {

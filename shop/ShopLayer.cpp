@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kNoPurchase = -1;
-// Above the pages: the popup in the coin page, then the two tips.
+// Above the pages: the purchase-successful popup, then the two tips.
 constexpr int kPopupZ = 10;
 constexpr int kTipsZ = 20;
 
@@ -76,11 +76,11 @@ bool ShopLayer::init() {
             m_pCoinsPage = nullptr;
         }
     }
-    if (m_pCoinsPage) {
-        if (engine::RefPtr<PurchaseSuccessfulLayer> popup = PurchaseSuccessfulLayer::create()) {
-            m_pCoinsPage->addChild(popup, kPopupZ);
-            m_pPurchaseSuccessful = popup.get();
-        }
+    // Above the pages, and shown whether or not the coin page is open (the
+    // map's planet gift is bought from outside the shop).
+    if (engine::RefPtr<PurchaseSuccessfulLayer> popup = PurchaseSuccessfulLayer::create()) {
+        addChild(popup, kPopupZ);
+        m_pPurchaseSuccessful = popup.get();
     }
     if (engine::RefPtr<ShopTips> tips = ShopTips::create()) {
         addChild(tips, kTipsZ);

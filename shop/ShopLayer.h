@@ -8,9 +8,9 @@
 // packs, the next starter pack, the first-purchase offer and the piggy
 // bank, bought with real money through the host, in a scroll view under
 // the balance). Each page is a dialog of its own, named "ShopLayer:boosters"
-// and "ShopLayer:coins", modal while open. The coin page also holds the
-// purchase-successful popup; the shop holds the coins tip (ShopTips) and
-// the boosters tip (PropTips).
+// and "ShopLayer:coins", modal while open. Above them the shop holds the
+// purchase-successful popup, the coins tip (ShopTips) and the boosters tip
+// (PropTips), which show whether a page is open or not.
 //
 // Every frame (scheduled by init, so no scene calls in) the shop applies a
 // purchase that the host has reported (checkBoughtItem) and ticks its

@@ -12,5 +12,6 @@ bool ShopPage::init(const char* layout, const std::string& name) {
     m_pLayout = layout;
     engine::Node* root = loadDialogLayout(layout);
     m_pActionNode = findLayoutChild<engine::Node>(root, "action_node", layout);
+    setVisible(false); // until it opens
     return m_pActionNode != nullptr;
 }
