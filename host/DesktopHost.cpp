@@ -41,7 +41,8 @@ constexpr const char* kOpener = "xdg-open";
 
 } // namespace
 
-DesktopHost::DesktopHost(std::function<void()> onQuit) : m_onQuit(std::move(onQuit)) {
+DesktopHost::DesktopHost(std::function<void()> onQuit, PurchaseConfirmation confirm)
+    : m_onQuit(std::move(onQuit)), m_confirm(std::move(confirm)) {
     schedule(kVideoLoadSeconds, Answer::VideoLoaded);
 }
 
@@ -60,6 +61,10 @@ void DesktopHost::sendMessage(int code) {
         notifyVideoStatus(0);
         schedule(kVideoPlaySeconds, Answer::VideoWatched);
     } else if (int product = productOfBuyCode(code)) {
+        if (m_confirm && !m_confirm(product)) {
+            engine::log("host: purchase of product %d declined", product);
+            return;
+        }
         schedule(kPurchaseConfirmSeconds, Answer::ItemBought, product);
     }
 }

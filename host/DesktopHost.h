@@ -5,8 +5,12 @@
 //   - a rewarded video is loaded kVideoLoadSeconds after start and after
 //     each one watched; code 8 plays it, and kVideoPlaySeconds later it
 //     counts as watched to the end;
-//   - a purchase request 50 + n reports product n once the purchase is
-//     confirmed, kPurchaseConfirmSeconds later;
+//   - a purchase request 50 + n is simulated: when the program gave a
+//     confirmation (a dialog that asks the person at the desktop, saying
+//     that no money is involved) it is asked first, and a declined
+//     purchase reports nothing; a confirmed one, or any without a
+//     confirmation (scripts), reports product n kPurchaseConfirmSeconds
+//     later;
 //   - links open in the user's browser, only http and https ones, through
 //     the platform's opener started directly (no shell);
 //   - quit (code 2) calls the quit function the program gave.
@@ -26,9 +30,13 @@ public:
     static constexpr float kVideoPlaySeconds = 3;
     static constexpr float kPurchaseConfirmSeconds = 1;
 
+    // Asked on the game thread whether the simulated purchase of product n
+    // (1 … 15) goes through; it may block (a modal dialog: the frames wait).
+    using PurchaseConfirmation = std::function<bool(int product)>;
+
     // onQuit runs on the game thread when the game asks to quit; it should
-    // end the program's loop.
-    explicit DesktopHost(std::function<void()> onQuit);
+    // end the program's loop. Without `confirm` every purchase goes through.
+    explicit DesktopHost(std::function<void()> onQuit, PurchaseConfirmation confirm = {});
     ~DesktopHost() override;
 
     void sendMessage(int code) override;
@@ -54,6 +62,7 @@ private:
     void reapOpeners();
 
     std::function<void()> m_onQuit;
+    PurchaseConfirmation m_confirm;
     std::vector<Pending> m_pending;
     std::vector<pid_t> m_openers;
     bool m_videoLoaded = false;

@@ -3,6 +3,7 @@
 #include "desktop/app/DesktopWindow.h"
 #include "desktop/app/FrameStats.h"
 #include "desktop/app/InputRouter.h"
+#include "desktop/app/PurchaseDialog.h"
 #include "desktop/sdl/FontLibrary.h"
 #include "desktop/sdl/SdlAudioBackend.h"
 #include "desktop/sdl/SdlRenderer.h"
@@ -107,12 +108,19 @@ bool DesktopApp::start(std::string& error) {
     if (!bench) {
         if (auto audio = SdlAudioBackend::open()) engine::AudioEngine::getInstance()->setBackend(std::move(audio));
     }
+    // Played by a person, purchases are confirmed in a dialog; scripts,
+    // screenshots and benchmarks have no one to ask.
+    const bool interactive = m_options.script.empty() && m_options.screenshot.empty() && !bench;
+    DesktopHost::PurchaseConfirmation confirm;
+    if (interactive) confirm = [this](int product) { return askSimulatedPurchase(m_window->getWindow(), product); };
     // The game's quit (code 2) ends the program: a script stops there, and
     // the settings store closes with the session.
-    m_host = std::make_unique<DesktopHost>([this] {
-        m_quit = true;
-        if (m_session) m_session->requestQuit();
-    });
+    m_host = std::make_unique<DesktopHost>(
+        [this] {
+            m_quit = true;
+            if (m_session) m_session->requestQuit();
+        },
+        confirm);
     setHost(m_host.get());
 
     DriverSession::Options session;

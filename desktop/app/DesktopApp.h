@@ -2,8 +2,9 @@
 // The `tablora` program: the game in an SDL window.
 //
 // Start-up: SDL and its window, the renderer, fonts and text metrics, the
-// audio device (silence when there is none), the desktop host, the settings
-// in the data folder, then the game's launch. Then, by the options:
+// audio device (silence when there is none), the desktop host (which, in
+// play, asks before each simulated purchase), the settings in the data
+// folder, then the game's launch. Then, by the options:
 //   --level N      the table of level N opens (as "open-level N" would)
 //   --script FILE  driver commands run one after the other, their answers
 //                  printed; frames are drawn as the commands run them

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class DesktopHostTest : public ::testing::Test {
@@ -49,6 +51,27 @@ TEST_F(DesktopHostTest, PurchaseRequestReportsItsProductAfterConfirmation) {
     sendMesseageToAndroid(66); // no such product
     run(DesktopHost::kPurchaseConfirmSeconds + 1);
     EXPECT_EQ(getBoughtItemParm(), 15);
+}
+
+// The desktop program asks the person first: a declined purchase reports
+// nothing, a confirmed one its product.
+TEST_F(DesktopHostTest, PurchaseIsAskedForAndReportedOnlyWhenConfirmed) {
+    std::vector<int> asked;
+    bool answer = false;
+    DesktopHost asking([] {}, [&](int product) {
+        asked.push_back(product);
+        return answer;
+    });
+    setHost(&asking);
+    sendMesseageToAndroid(57);
+    run(DesktopHost::kPurchaseConfirmSeconds + 1);
+    EXPECT_EQ(getBoughtItemParm(), -1);
+    answer = true;
+    sendMesseageToAndroid(64);
+    sendMesseageToAndroid(8); // not a purchase: not asked
+    run(DesktopHost::kPurchaseConfirmSeconds);
+    EXPECT_EQ(getBoughtItemParm(), 14);
+    EXPECT_EQ(asked, (std::vector<int>{7, 14}));
 }
 
 TEST_F(DesktopHostTest, QuitCallsTheProgram) {
