@@ -4,7 +4,6 @@
 #include "app/common/Helpers.h"
 #include "app/common/LayoutWidget.h"
 #include "app/common/Notifications.h"
-#include "app/common/Settings.h"
 #include "app/common/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
@@ -13,6 +12,7 @@
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
+#include "map/LevelLayer.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/StarterPackOwner.h"
 
@@ -69,8 +69,9 @@ void StarterPack::hide() {
 }
 
 void StarterPack::packUpdate(float dt) {
-    const long long elapsed = static_cast<long long>(getTimeSec()) - getDefaultInt("lastPackTime");
-    if (elapsed > kOfferSeconds) {
+    const int window = LevelLayer::kPackWindowSeconds;
+    const long long elapsed = static_cast<long long>(getTimeSec()) - LevelLayer::lastPackTime;
+    if (elapsed > window) {
         m_pTextLeftTime->setString(formatLeftTime(0, 0));
         unschedule(kPackUpdateKey);
         hide();
@@ -78,7 +79,7 @@ void StarterPack::packUpdate(float dt) {
     }
     s_fPackTime += dt;
     // A clock set back before the window's start shows the whole window.
-    const int remaining = static_cast<int>(std::min<long long>(kOfferSeconds, kOfferSeconds - elapsed));
+    const int remaining = static_cast<int>(std::min<long long>(window, window - elapsed));
     const int hundredths = 99 - (static_cast<long long>(s_fPackTime * 1000) % 1000) / 10;
     m_pTextLeftTime->setString(formatLeftTime(remaining, hundredths));
 }

@@ -8,8 +8,8 @@
 // label "gold_num" — "1000" —, "text_title" and "text_noads"), its timeline
 // paused at frame 0. show() plays frames 0 … 65, then loops 65 … 125, and
 // counts down every frame (packUpdate) to the end of the window, 32 hours
-// after its start (the stored "lastPackTime", which the map starts and
-// mirrors in LevelLayer::lastPackTime). When the window is over the offer
+// after its start (LevelLayer::lastPackTime, which the map keeps). When the
+// window is over the offer
 // shows "00:00:00:00" and closes itself. Buying sends code 57 and leaves the
 // offer open (the host reports the product; the shop grants it). Closing
 // (also "btn_close") plays frames 190 … 210, posts "closeNewGameBtnNode"
@@ -34,9 +34,6 @@ public:
     static constexpr int kLoopEndFrame = 125;
     static constexpr int kCloseStartFrame = 190;
     static constexpr int kCloseEndFrame = 210;
-    // The offer's window, seconds from its start.
-    static constexpr int kOfferSeconds = 115200;
-    static constexpr int kOfferCoins = 1000;
     // Texts (ids).
     static constexpr int kTextTitle = 82, kTextNoAds = 83, kTextBuy = 84;
 
@@ -50,7 +47,8 @@ public:
     // One frame of the countdown.
     void packUpdate(float dt);
     // The countdown's text for `remaining` seconds of the window (0 …
-    // 115200) and the hundredths field 0 … 99: "%02d:%02d:%02d:%02d".
+    // LevelLayer::kPackWindowSeconds) and the hundredths field 0 … 99:
+    // "%02d:%02d:%02d:%02d".
     static std::string formatLeftTime(int remaining, int hundredths);
     // Title, "No Ads" and the buy caption in the current language and its
     // fonts; at build and on "languageChange".

@@ -3,6 +3,7 @@
 
 #include "tests/shop/ShopFixture.h"
 
+#include "map/LevelLayer.h"
 #include "shop/StarterPack.h"
 #include "shop/StarterPackOwner.h"
 
@@ -43,7 +44,7 @@ TEST_F(StarterPackTest, CountdownToTheWindowsEnd) {
                    Case{115200, "00:00:00:\\d\\d", true}, Case{115201, "00:00:00:00", false},
                    Case{900000, "00:00:00:00", false}, Case{-50, "32:00:00:\\d\\d", true}}) {
         SCOPED_TRACE(c.elapsed);
-        setDefaultInt("lastPackTime", kNow - c.elapsed);
+        LevelLayer::lastPackTime = kNow - c.elapsed;
         StarterPack* offer = openOffer();
         ASSERT_NE(offer, nullptr);
         EXPECT_TRUE(std::regex_match(offer->getLeftTimeText()->getString(), std::regex(c.pattern)))
@@ -55,7 +56,7 @@ TEST_F(StarterPackTest, CountdownToTheWindowsEnd) {
 
 // The hundredths run down from 99 once a second.
 TEST_F(StarterPackTest, HundredthsRunDownEachSecond) {
-    setDefaultInt("lastPackTime", kNow);
+    LevelLayer::lastPackTime = kNow;
     StarterPack* offer = openOffer();
     int drops = 0, wraps = 0, last = std::stoi(offer->getLeftTimeText()->getString().substr(9));
     for (int frame = 0; frame < 120; ++frame) {
@@ -72,7 +73,7 @@ TEST_F(StarterPackTest, HundredthsRunDownEachSecond) {
 }
 
 TEST_F(StarterPackTest, BuyAsksForProductSevenAndKeepsTheOfferOpen) {
-    setDefaultInt("lastPackTime", kNow);
+    LevelLayer::lastPackTime = kNow;
     StarterPack* offer = openOffer();
     frames(StarterPack::kOpenEndFrame);
     tap(offer->getBuyButton());
@@ -104,7 +105,7 @@ TEST_F(StarterPackTest, ClosedOfferIsRemovedByItsOwner) {
                 }
         }
     };
-    setDefaultInt("lastPackTime", kNow);
+    LevelLayer::lastPackTime = kNow;
     auto* map = new Map();
     map->init();
     StarterPack* offer = openOffer(map);
