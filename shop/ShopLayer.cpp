@@ -15,6 +15,7 @@
 #include "i18n/I18N.h"
 #include "shop/PropTips.h"
 #include "shop/PurchaseSuccessfulLayer.h"
+#include "shop/ShopCatalogue.h"
 #include "shop/ShopOwner.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopTips.h"
@@ -204,7 +205,11 @@ void ShopLayer::updateEaseShowGold(float dt) {
 // --- the host's reports -------------------------------------------------------------
 
 void ShopLayer::checkBoughtItem(float /*dt*/) {
-    if (getBoughtItemParm() != kNoPurchase) {
+    const int reported = getBoughtItemParm();
+    // The title pays out no piggy bank: that product waits for the map or
+    // the table, whose scenes break the piggy bank open.
+    const bool waits = reported == shop::kProductPiggyBank && gameType == 0;
+    if (reported != kNoPurchase && !waits) {
         engine::UserDefault::Transaction grant;
         // Read again under the store's lock, which a host thread's report
         // waits for: it lands wholly before this read or after the reset.

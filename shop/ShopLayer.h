@@ -18,7 +18,8 @@
 // the clearing of the pending product are one store transaction, so a
 // process killed before, during or after the grant grants it at the next
 // start or has granted it already. A pending product found at start-up is
-// granted at the first frame of the first scene.
+// granted at the first frame of the first scene (the piggy bank at the
+// first frame of a scene that pays it out).
 //
 // A page whose layout is missing or incomplete is left out (logged): show
 // then opens nothing for it, and everything else, purchases included,
@@ -134,8 +135,10 @@ public:
     void handleItemBought(int n);
     // A pending purchase is granted and cleared in one store transaction
     // (when its commit fails nothing is stored and the product stays
-    // pending for the next frame); then a pending request for the game's
-    // own big promotion is passed on (handleShowOurBigAd) and cleared.
+    // pending for the next frame); the piggy bank (product 14) stays pending
+    // on the title, which cannot pay it out, until the map or the table
+    // runs. Then a pending request for the game's own big promotion is
+    // passed on (handleShowOurBigAd) and cleared.
     void checkBoughtItem(float dt);
     // Posts "showOurBigAd"; the argument is not used.
     void handleShowOurBigAd(int param);

@@ -412,6 +412,23 @@ TEST_F(ShopTest, PiggyBankProductByContentAndPayout) {
     }
 }
 
+// The title cannot break the piggy bank open: the product waits there and
+// is granted by the next scene's shop.
+TEST_F(ShopTest, PiggyBankWaitsForASceneThatPaysItOut) {
+    gameType = 0;
+    setDefaultBool("piggy_bank_full_showen", true);
+    openShop();
+    notifyItemBought(14);
+    frames(2);
+    EXPECT_EQ(getBoughtItemParm(), 14);
+    EXPECT_EQ(postedCount("showPiggyBankBuySuccess"), 0u);
+    EXPECT_TRUE(getDefaultBool("piggy_bank_full_showen"));
+    gameType = 1;
+    openShop(); // its first frame grants it
+    EXPECT_EQ(getBoughtItemParm(), -1);
+    EXPECT_FALSE(getDefaultBool("piggy_bank_full_showen"));
+}
+
 TEST_F(ShopTest, PurchaseSuccessfulPopupClosesWithOk) {
     ShopLayer* shop = openShop();
     notifyItemBought(15);

@@ -204,14 +204,17 @@ int main(int argc, char** argv) {
 
     // The kills, then one whole run that settles the last of them.
     for (int life = 0;; ++life) {
-        // The products of this run: the fifteen, and numbers no product has.
+        // The products of this run: the fifteen but the piggy bank (which
+        // waits on the title for a scene that pays it out), and numbers no
+        // product has.
         std::vector<int> products;
         std::string commands = stateQueries() + "launch\n" + stateQueries();
         // Some runs report while the map fades in over the title (two
         // shops poll then), the others on the title.
         if (random() % 4 == 0) commands += "open-map\n";
         for (int round = 0; round < kRoundsPerRun; ++round) {
-            const int product = std::uniform_int_distribution<int>(-1, 16)(random);
+            int product = std::uniform_int_distribution<int>(-1, 16)(random);
+            if (product == shop::kProductPiggyBank) product = 0;
             products.push_back(product);
             commands += "host bought " + std::to_string(product) + "\nbridge\nframes " +
                         std::to_string(std::uniform_int_distribution<int>(1, 3)(random)) + "\n";
