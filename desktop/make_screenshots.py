@@ -4,7 +4,8 @@
     python3 desktop/make_screenshots.py --build build-release [--out docs/screenshots]
 
 The table at the start of levels 1, 51, 145 and 220, a won level and a lost
-one. The two endings are planned first with tablora-driver (the same game,
+one, and the shop over a table: its coin page, its boosters page and the
+quick-buy dialog. The two endings are planned first with tablora-driver (the same game,
 headless, with the same seed): the won one follows the game's own hints, the
 lost one taps the stock a few times and gives up (as the quit dialog does). The plan then runs in `tablora --script` and the window
 is saved. Needs xvfb-run (Debian package xvfb).
@@ -20,6 +21,14 @@ import tempfile
 SEED = "7"
 CLOCK = "1700000000"
 WINDOW = "450x800"
+
+
+# The shop over level 3's table, by driver commands.
+SHOP_SHOTS = (
+    ("shop-coins", ["settle", "set-int gold 1250", "post showmoney", "shop-open coins", "wait 1"]),
+    ("shop-boosters", ["settle", "shop-open boosters", "wait 1"]),
+    ("quick-buy", ["settle", "set-int shuffleprop 0", "post propflush", "booster shuffle", "wait 1.2"]),
+)
 
 
 class Driver:
@@ -123,6 +132,8 @@ def main():
             shoot(tablora, os.path.join(args.out, "win.png"), 1, win, work)
         else:
             print("level 1 could not be won by following the hints: no win screenshot", file=sys.stderr)
+        for name, commands in SHOP_SHOTS:
+            shoot(tablora, os.path.join(args.out, name + ".png"), 3, commands, work)
         loss = plan_loss(driver, 2)
         if loss:
             shoot(tablora, os.path.join(args.out, "failure.png"), 2, loss, work)
