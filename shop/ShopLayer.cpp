@@ -205,16 +205,17 @@ void ShopLayer::updateEaseShowGold(float dt) {
 // --- the host's reports -------------------------------------------------------------
 
 void ShopLayer::checkBoughtItem(float /*dt*/) {
-    const int reported = getBoughtItemParm();
     // The title pays out no piggy bank: that product waits for the map or
     // the table, whose scenes break the piggy bank open.
-    const bool waits = reported == shop::kProductPiggyBank && gameType == 0;
-    if (reported != kNoPurchase && !waits) {
+    auto grantsHere = [](int product) {
+        return product != kNoPurchase && !(product == shop::kProductPiggyBank && gameType == 0);
+    };
+    if (grantsHere(getBoughtItemParm())) {
         engine::UserDefault::Transaction grant;
         // Read again under the store's lock, which a host thread's report
         // waits for: it lands wholly before this read or after the reset.
         const int product = getBoughtItemParm();
-        if (product != kNoPurchase) {
+        if (grantsHere(product)) {
             handleItemBought(product);
             resetBoughtItemParam();
             if (!grant.commit()) {
