@@ -53,7 +53,9 @@ TEST_F(ShopTest, BoosterBundlesAtTheBalanceBoundary) {
             EXPECT_EQ(shop->isCoinsOpen(), !enough);
             EXPECT_EQ(postedCount("propflush"), enough ? 1u : 0u);
             EXPECT_EQ(shop->getPropTips()->isShown(), enough);
-            if (enough) EXPECT_EQ(shop->getPropTips()->getKind(), c.item);
+            if (enough) {
+                EXPECT_EQ(shop->getPropTips()->getKind(), c.item);
+            }
             EXPECT_EQ(shop->getShownGold(), enough ? 0 : c.price - 1);
         }
     }
@@ -331,12 +333,16 @@ TEST_F(ShopTest, ProductsGrantTheirRows) {
         EXPECT_EQ(getDefaultInt("lastHeart"), c.lives ? 6 : 1);
         EXPECT_EQ(getDefaultInt("lastHeartTime"), c.lives ? kNow : kNow - 100);
         EXPECT_EQ(postedCount("flushHeart"), c.lives ? 1u : 0u);
-        if (c.flag) EXPECT_EQ(getDefaultInt(c.flag), 1) << c.flag;
+        if (c.flag) {
+            EXPECT_EQ(getDefaultInt(c.flag), 1) << c.flag;
+        }
         const bool flush = c.product >= 7 && c.product <= 15;
         EXPECT_EQ(postedCount("propflush"), flush ? 1u : 0u);
         EXPECT_EQ(postedCount("easeshowmoney"), c.coinsTip ? 1u : 0u);
         EXPECT_EQ(shop->getShopTips()->isShown(), c.coinsTip != 0);
-        if (c.coinsTip) EXPECT_EQ(shop->getShopTips()->getNumberLabel()->getString(), std::to_string(c.coinsTip));
+        if (c.coinsTip) {
+            EXPECT_EQ(shop->getShopTips()->getNumberLabel()->getString(), std::to_string(c.coinsTip));
+        }
         EXPECT_EQ(shop->isPurchaseSuccessShown(), c.popup);
         EXPECT_EQ(getBoughtItemParm(), -1);
         EXPECT_EQ(getDefaultInt("game_bought_item"), -1);

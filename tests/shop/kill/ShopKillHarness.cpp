@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
     std::mt19937 random(seed);
 
     State expected{};          // with every acknowledged product granted
-    std::optional<int> maybe;  // reported, maybe stored, not acknowledged
+    // Reported, maybe stored, not acknowledged; 0 (which grants nothing) when none.
+    int doubt = 0;
     bool first = true;
     // A whole run's length and when its launch had answered, from the last
     // run that was not killed.
@@ -267,19 +268,19 @@ int main(int argc, char** argv) {
         if (after->first != start)
             return fail(life, "the launch did not grant the pending product " + std::to_string(before->second) +
                                   " once: " + describe(before->first) + " → " + describe(after->first));
-        const bool maybeGrantsSomething = maybe && granted(expected, *maybe) != expected;
+        const bool doubtGrantsSomething = granted(expected, doubt) != expected;
         if (start == expected) {
-            if (maybeGrantsSomething) ++maybeLost;
-        } else if (maybeGrantsSomething && start == granted(expected, *maybe)) {
+            if (doubtGrantsSomething) ++maybeLost;
+        } else if (doubtGrantsSomething && start == granted(expected, doubt)) {
             ++maybeGranted;
         } else {
-            return fail(life, "expected " + describe(expected) + (maybe ? " or that with product " +
-                                                                              std::to_string(*maybe) : "") +
+            return fail(life, "expected " + describe(expected) +
+                                  (doubtGrantsSomething ? " or that with product " + std::to_string(doubt) : "") +
                                   ", found " + describe(start));
         }
         if (start[0] < 0) return fail(life, "coins below 0");
         expected = start;
-        maybe.reset();
+        doubt = 0;
 
         // This run's reports: each "bridge" answer acknowledges its report.
         const size_t firstBridge = launched; // "open-map" answers nothing
@@ -291,7 +292,7 @@ int main(int argc, char** argv) {
             expected = granted(expected, products[r]);
         }
         acknowledged += static_cast<int>(acks);
-        if (run.killed && acks < products.size()) maybe = products[acks];
+        if (run.killed && acks < products.size()) doubt = products[acks];
         if (!run.killed) {
             const auto end = readState(run, firstBridge + products.size());
             if (end && end->first != expected)
