@@ -11,6 +11,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
+#include "shop/ShopLayer.h"
 #include "frontend/SettingLayer.h"
 #include "table/hud/GameUILayer.h"
 
@@ -301,6 +302,9 @@ TEST_F(HudTest, ButtonsWaitForTheTableAndTheCoinButtonOpensTheShop) {
     ASSERT_TRUE(settle(table));
     press(hud, "btn_add");
     EXPECT_EQ(shops, 1);
+    ASSERT_TRUE(table->getShopLayer()->isCoinsOpen()) << "the coin page takes every touch until it closes";
+    table->getShopLayer()->hideCoins();
+    frames(20);
     press(hud, "btn_setting");
     EXPECT_TRUE(table->isMenuOpen());
     press(hud, "btn_add");
