@@ -321,7 +321,10 @@ void GameTarget::onBtnPlayTouch(engine::Ref*, Widget::TouchEventType type) {
 // --- covering dialogs ----------------------------------------------------------------
 
 bool GameTarget::isCovered() const {
-    return m_pBoostTip1->isShown() || m_pBoostTip2->isShown() || (m_pLevelLayer && m_pLevelLayer->getEvaluateLayer());
+    if (m_pBoostTip1->isShown() || m_pBoostTip2->isShown()) return true;
+    if (!m_pLevelLayer) return false;
+    const ShopLayer* shop = m_pLevelLayer->getShopLayer();
+    return shop->isCoinsOpen() || shop->isBoostersOpen() || m_pLevelLayer->getEvaluateLayer();
 }
 
 void GameTarget::changeVisbleState() {

@@ -95,6 +95,7 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
     addChild(target, 5);
     m_pGameTarget = target.get();
     engine::RefPtr<ShopLayer> shop = ShopLayer::create();
+    shop->setCardTab(1);
     addChild(shop, 10);
     m_pShopLayer = shop.get();
 

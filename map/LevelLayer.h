@@ -37,6 +37,8 @@
 #include "map/EvaluateLayer.h"
 #include "map/FreeGift.h"
 #include "map/PlanetGiftLayer.h"
+#include "shop/StarterPack.h"
+#include "shop/StarterPackOwner.h"
 #include "table/hud/GoldCounter.h"
 
 #include <array>
@@ -55,7 +57,8 @@ class ShopLayer;
 class LevelLayer : public engine::Layer,
                    public LanguageLayerOwner,
                    public AchievementLayerOwner,
-                   public SettingLayerOwner {
+                   public SettingLayerOwner,
+                   public StarterPackOwner {
 public:
     static constexpr int kLevelCount = 220;
     static constexpr const char* kLayoutName = "scene_level.csb";
@@ -122,6 +125,8 @@ public:
     void removeEvaluateLayer();
     void showFreeGift();
     void removeFreeGift();
+    void showStarterPack();
+    void removeStarterPack() override;
     void showPlanetGiftLayer();
     void removePlanetGiftLayer();
     void showAchievementLayer() override;
@@ -168,6 +173,7 @@ public:
     BuyHeartLayer* getBuyHeartLayer() const { return m_pBuyHeartLayer.get(); }
     ShopLayer* getShopLayer() const override { return m_pShopLayer; }
     PlanetGiftLayer* getPlanetGiftLayer() const { return m_pPlanetGiftLayer.get(); }
+    StarterPack* getStarterPack() const { return m_pStarterPack.get(); }
     EvaluateLayer* getEvaluateLayer() const { return m_pEvaluateLayer.get(); }
     FreeGift* getFreeGift() const { return m_pFreeGift.get(); }
     AchievementLayer* getAchievementLayer() const { return m_pAchievementLayer.get(); }
@@ -304,4 +310,5 @@ private:
     engine::RefPtr<FreeGift> m_pFreeGift;
     engine::RefPtr<AchievementLayer> m_pAchievementLayer;
     engine::RefPtr<PlanetGiftLayer> m_pPlanetGiftLayer;
+    engine::RefPtr<StarterPack> m_pStarterPack;
 };

@@ -67,6 +67,11 @@ void LevelLayer::showFreeGift() {
 }
 void LevelLayer::removeFreeGift() { detach(m_pFreeGift); }
 
+void LevelLayer::showStarterPack() {
+    if (!m_pStarterPack) attachDialog(m_pStarterPack, StarterPack::create(), kDialogZ);
+}
+void LevelLayer::removeStarterPack() { detach(m_pStarterPack); }
+
 void LevelLayer::showPlanetGiftLayer() {
     if (!m_pPlanetGiftLayer) attachDialog(m_pPlanetGiftLayer, PlanetGiftLayer::create(this), kDialogZ);
 }
@@ -102,8 +107,9 @@ void LevelLayer::nottouch() {
 }
 
 bool LevelLayer::isWindowOpen() const {
-    return m_pBuyHeartLayer || m_pAchievementLayer || m_pGameTarget->isShown() || getLanguageLayer() != nullptr || m_pEvaluateLayer ||
-           m_pPlanetGiftLayer || m_pFreeGift;
+    return m_pBuyHeartLayer || m_pAchievementLayer || m_pStarterPack || m_pShopLayer->isCoinsOpen() ||
+           m_pShopLayer->isBoostersOpen() || m_pGameTarget->isShown() || getLanguageLayer() != nullptr ||
+           m_pEvaluateLayer || m_pPlanetGiftLayer || m_pFreeGift;
 }
 
 // --- settings panel ------------------------------------------------------------------

@@ -147,10 +147,10 @@ void LevelLayer::bindSideButtons() {
         showPlanetGiftLayer();
     });
 
-    m_pBtnStarterPack->addTouchEventListener([](engine::Ref*, engine::Widget::TouchEventType type) {
+    m_pBtnStarterPack->addTouchEventListener([this](engine::Ref*, engine::Widget::TouchEventType type) {
         if (type != engine::Widget::TouchEventType::ENDED) return;
         playSoundEffect("ButtonShow");
-        engine::log("starter pack: the offer comes with the shop");
+        showStarterPack();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "map/BuyHeartLayer.h"
 #include "map/GameTarget.h"
 #include "map/MapItemPos.h"
+#include "shop/ShopLayer.h"
 #include "tests/map/MapFixture.h"
 
 namespace {
@@ -296,6 +297,18 @@ TEST_F(LevelLayerTest, DialogsOpenOnceAndGoAwayAfterClosing) {
     lives->hide();
     seconds(0.4f);
     EXPECT_EQ(map->getBuyHeartLayer(), nullptr);
+    EXPECT_FALSE(map->isWindowOpen());
+
+    tap(map->getStarterPackButton()->getChildByName("btn_starter_pack"));
+    ASSERT_NE(map->getStarterPack(), nullptr) << "the starter-pack button opens the offer";
+    EXPECT_TRUE(map->isWindowOpen());
+    map->getStarterPack()->hide();
+    seconds(0.5f);
+    EXPECT_EQ(map->getStarterPack(), nullptr);
+    map->getShopLayer()->show(ShopLayer::kCoinsPage);
+    EXPECT_TRUE(map->isWindowOpen()) << "an open shop page counts";
+    map->getShopLayer()->hideCoins();
+    seconds(0.5f);
     EXPECT_FALSE(map->isWindowOpen());
 
     map->showPlanetGiftLayer();
