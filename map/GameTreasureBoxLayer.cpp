@@ -141,7 +141,6 @@ bool GameTreasureBoxLayer::init() {
     info->setScale(kInfoFigureScale);
     playFigure(info.get(), "standby", true);
     m_pBoxAniPos->addChild(info);
-    m_pInfoChest = info.get();
 
     m_pBtnBoxOpen->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { onBtnBoxOpenTouch(s, t); });
     m_pBtnCollect->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { onBtnCollectTouch(s, t); });
@@ -206,7 +205,7 @@ void GameTreasureBoxLayer::show(int mode) {
     }
     turnLights(true);
     for (engine::Node* text : {m_pTxCollect, m_pTxStarNum, m_pTxStar, m_pTxIndro}) text->setVisible(true);
-    m_pInfoChest->setVisible(false);
+    m_pBoxAniPos->setVisible(false); // the info page's chest, with its still
     m_pImgLight->setPosition(kLightInfoPos);
     m_pLandingChest->setVisible(false);
     m_pOpeningChest->setVisible(false);
@@ -216,7 +215,7 @@ void GameTreasureBoxLayer::show(int mode) {
     if (m_nMode == kModeInfo) {
         showButtonAni(m_pBtnClose, getTimeline(), kOpenEndFrame, kCloseLoopEndFrame);
         m_pInfoPage->setVisible(true);
-        m_pInfoChest->setVisible(true);
+        m_pBoxAniPos->setVisible(true);
         setTextStringAndScale(m_pTxContinue, kTextContinue);
         return;
     }

@@ -101,10 +101,10 @@ private:
     engine::Node* m_pPanel = nullptr;
     engine::Text* m_pTxToolCount = nullptr;
     engine::Node* m_pParticleStar = nullptr;
-    // The chest landing, the chest opening, and the info page's chest.
+    // The chest landing and the chest opening (the info page's chest plays
+    // at box_ani_pos by itself).
     engine::SkeletonAnimation* m_pLandingChest = nullptr;
     engine::SkeletonAnimation* m_pOpeningChest = nullptr;
-    engine::SkeletonAnimation* m_pInfoChest = nullptr;
 
     static GameTreasureBoxLayer* m_pInstance;
 };

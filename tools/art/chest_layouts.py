@@ -50,29 +50,33 @@ def close_button_loop(path="btn_close", start=65, end=125):
 
 def treasure_box(folder):
     indro = node("node_indro", [0, -112], [
-        sprite("deco_row", "images/row_plate.png", [0, 0], [470, 72]),
         brown("tx_collect", "Collect", [-52, 2], 40, anchor=[1, 0.5], align="right"),
-        caption("tx_star_num", "20", [-10, 2], 40, OUTLINE, 3, font=BODY),
-        sprite("deco_star", "images/hud/star_small.png", [40, 4], [52, 52]),
-        brown("tx_star", "stars", [74, 2], 32, anchor=[0, 0.5], align="left"),
+        caption("tx_star_num", "20", [-12, 2], 40, OUTLINE, 3, font=BODY),
+        brown("tx_star", "stars", [76, 2], 32, anchor=[0, 0.5], align="left"),
         brown("tx_indro", "from levels to open!", [0, -70], 30),
     ])
+    # The info page; the opening page shows only the glow, the chest and the
+    # rewards.
     info = node("game_node_", [0, 0], [
         sprite("deco_bg", "images/panel_tall.png", [0, -20], [600, 820]),
         sprite("deco_plate", "images/chest/info_plate.png", [0, 96], [470, 300]),
+        sprite("deco_row", "images/row_plate.png", [0, -110], [470, 72]),
+        sprite("deco_star", "images/hud/star_small.png", [40, -108], [52, 52]),
+        indro,
         button("btn_collect", "images/btn_green.png", [0, -316], [290, 110], [
             caption("tx_continue", "Continue", [145, 58], 44, GREEN_EDGE, 4)]),
-    ], z=-1)
-    game = node("game_node", [360, 640], [
-        info,
-        _node("sprite", "img_light", None, image="images/light_rays.png", position=[-56.58, 87.3], size=[440, 440],
-              anchor=[0.5 - 56.58 / 440, 0.5], opacity=190, color=[255, 236, 170]),
-        node("box_ani_pos", [0, 70], [
-            sprite("deco_chest_still", "images/chest/chest_closed.png", [0, 0], [250, 214])]),
-        indro,
         sprite("deco_ribbon", "images/ribbon_blue.png", [0, 378], [520, 108]),
         caption("tx_title", "Star Chest", [0, 388], 46, BLUE_EDGE, 3, font=TITLE),
         button("btn_close", "images/btn_close.png", [266, 360], [72, 72]),
+    ])
+    # The glow behind the chest in both modes, over the info page's panel;
+    # the info page's chest (its figure and a still under it) over the glow.
+    game = node("game_node", [360, 640], [
+        info,
+        _node("sprite", "img_light", None, image="images/light_rays.png", position=[-56.58, 87.3], size=[440, 440],
+              anchor=[0.5 - 56.58 / 440, 0.5], opacity=190, color=[255, 236, 170], z=1),
+        node("box_ani_pos", [0, 70], [
+            sprite("deco_chest_still", "images/chest/chest_closed.png", [0, 0], [250, 214])], z=2),
     ])
     tools = []
     for t, (image, size) in enumerate(zip(TOOLS, TOOL_SIZES), 1):
@@ -176,7 +180,7 @@ def piggy_success(folder):
     first = node("node_success_1", [0, 0], [
         button("btn_piggy", "images/piggy/piggy_big.png", [0, 40], [330, 275], [
             sprite("deco_hammer", "images/piggy/hammer.png", [300, 236], [150, 150], rotation=-20)]),
-        sprite("deco_hand", "images/piggy/tap_hand.png", [120, -90], [96, 110]),
+        sprite("deco_hand", "img/finger.png", [120, -90], [96, 110]),
     ], visible=False)
     second = node("node_success_2", [0, 0], [
         sprite("deco_broken", "images/piggy/piggy_broken.png", [0, 70], [360, 260]),
