@@ -35,25 +35,6 @@ constexpr int kCloseTag = 7701;
 
 } // namespace
 
-GamePiggyBankLayer* GamePiggyBankLayer::m_pInstance = nullptr;
-
-GamePiggyBankLayer* GamePiggyBankLayer::getInstance() {
-    if (m_pInstance == nullptr) {
-        engine::RefPtr<GamePiggyBankLayer> layer = engine::makeRef<GamePiggyBankLayer>();
-        if (!layer) return nullptr;
-        layer->retain(); // kept for the process
-        m_pInstance = layer.get();
-    }
-    return m_pInstance;
-}
-
-void GamePiggyBankLayer::destroyInstance() {
-    if (m_pInstance == nullptr) return;
-    GamePiggyBankLayer* layer = std::exchange(m_pInstance, nullptr);
-    layer->removeFromParent();
-    layer->release();
-}
-
 bool GamePiggyBankLayer::init() {
     if (!Layer::init()) return false;
     setName("GamePiggyBankLayer");

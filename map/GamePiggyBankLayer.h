@@ -12,7 +12,7 @@
 // and the success dialog posts "updatePiggyBankState". Closing posts
 // "close_piggy_bank".
 
-#include "app/common/DialogLayer.h"
+#include "map/SingletonDialog.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -21,20 +21,13 @@ class SkeletonAnimation;
 class Text;
 } // namespace engine
 
-class GamePiggyBankLayer : public DialogLayer {
+class GamePiggyBankLayer : public SingletonDialog<GamePiggyBankLayer> {
 public:
     static constexpr const char* kLayoutName = "layer_game_piggy_bank.csb";
     static constexpr int kOpenEndFrame = 65;
     static constexpr int kCloseLoopEndFrame = 125;
     static constexpr int kCloseStartFrame = 190, kCloseEndFrame = 210;
     static constexpr int kProduct = 14;
-
-    // Created on first use and kept for the process; null (logged, tried
-    // again on the next call) when the layout lacks a widget it needs.
-    static GamePiggyBankLayer* getInstance();
-    // Lets the dialog go (tests, the driver's sessions: a new engine run);
-    // the next getInstance() builds it anew.
-    static void destroyInstance();
 
     bool init() override;
     // Called by each scene after taking the dialog over: a fresh timeline
@@ -78,6 +71,4 @@ private:
     engine::Text* m_pTxIndro = nullptr;
     engine::Text* m_pTxGotPiggyBank = nullptr;
     engine::Text* m_pTxFirstIndro = nullptr;
-
-    static GamePiggyBankLayer* m_pInstance;
 };

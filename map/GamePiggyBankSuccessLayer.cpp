@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 
 #include <string>
-#include <utility>
 
 using engine::Widget;
 
@@ -19,25 +18,6 @@ namespace {
 constexpr int kCloseTag = 7801;
 
 } // namespace
-
-GamePiggyBankSuccessLayer* GamePiggyBankSuccessLayer::m_pInstance = nullptr;
-
-GamePiggyBankSuccessLayer* GamePiggyBankSuccessLayer::getInstance() {
-    if (m_pInstance == nullptr) {
-        engine::RefPtr<GamePiggyBankSuccessLayer> layer = engine::makeRef<GamePiggyBankSuccessLayer>();
-        if (!layer) return nullptr;
-        layer->retain(); // kept for the process
-        m_pInstance = layer.get();
-    }
-    return m_pInstance;
-}
-
-void GamePiggyBankSuccessLayer::destroyInstance() {
-    if (m_pInstance == nullptr) return;
-    GamePiggyBankSuccessLayer* layer = std::exchange(m_pInstance, nullptr);
-    layer->removeFromParent();
-    layer->release();
-}
 
 bool GamePiggyBankSuccessLayer::init() {
     if (!Layer::init()) return false;

@@ -6,7 +6,7 @@
 // counters run up ("easeshowmoney"), the piggy dialog empties
 // ("updatePiggyBankState") and the dialog closes 2.5 s later.
 
-#include "app/common/DialogLayer.h"
+#include "map/SingletonDialog.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -14,20 +14,13 @@ class Button;
 class Text;
 } // namespace engine
 
-class GamePiggyBankSuccessLayer : public DialogLayer {
+class GamePiggyBankSuccessLayer : public SingletonDialog<GamePiggyBankSuccessLayer> {
 public:
     static constexpr const char* kLayoutName = "layer_game_piggy_bank_buy_success.csb";
     static constexpr int kOpenEndFrame = 65;
     static constexpr int kCloseStartFrame = 190, kCloseEndFrame = 210;
     // Seconds page 2 stays before the dialog closes.
     static constexpr float kCollectedSeconds = 2.5f;
-
-    // Created on first use and kept for the process; null (logged, tried
-    // again on the next call) when the layout lacks a widget it needs.
-    static GamePiggyBankSuccessLayer* getInstance();
-    // Lets the dialog go (tests, the driver's sessions); the next
-    // getInstance() builds it anew.
-    static void destroyInstance();
 
     bool init() override;
     // Called by each scene after taking the dialog over: a fresh timeline
@@ -48,6 +41,4 @@ private:
     engine::Node* m_pPage2 = nullptr;
     engine::Button* m_pBtnPiggy = nullptr;
     engine::Text* m_pGoldNum = nullptr;
-
-    static GamePiggyBankSuccessLayer* m_pInstance;
 };

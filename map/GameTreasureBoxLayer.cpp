@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 using engine::Vec2;
 using engine::Widget;
@@ -75,25 +76,6 @@ engine::RefPtr<engine::Action> later(float seconds, std::function<void()> step) 
 }
 
 } // namespace
-
-GameTreasureBoxLayer* GameTreasureBoxLayer::m_pInstance = nullptr;
-
-GameTreasureBoxLayer* GameTreasureBoxLayer::getInstance() {
-    if (m_pInstance == nullptr) {
-        engine::RefPtr<GameTreasureBoxLayer> layer = engine::makeRef<GameTreasureBoxLayer>();
-        if (!layer) return nullptr;
-        layer->retain(); // kept for the process
-        m_pInstance = layer.get();
-    }
-    return m_pInstance;
-}
-
-void GameTreasureBoxLayer::destroyInstance() {
-    if (m_pInstance == nullptr) return;
-    GameTreasureBoxLayer* layer = std::exchange(m_pInstance, nullptr);
-    layer->removeFromParent();
-    layer->release();
-}
 
 bool GameTreasureBoxLayer::init() {
     if (!Layer::init()) return false;

@@ -13,7 +13,7 @@
 // Skeletons draw nothing yet: the chest's figures (spine/treasure_box_blue/)
 // are built and played, and the layout carries still pictures under them.
 
-#include "app/common/DialogLayer.h"
+#include "map/SingletonDialog.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
@@ -24,7 +24,7 @@ class SkeletonAnimation;
 class Text;
 } // namespace engine
 
-class GameTreasureBoxLayer : public DialogLayer {
+class GameTreasureBoxLayer : public SingletonDialog<GameTreasureBoxLayer> {
 public:
     static constexpr const char* kLayoutName = "layer_game_treasure_box.csb";
     static constexpr int kOpenEndFrame = 65;
@@ -33,13 +33,6 @@ public:
     // Reveals per opening.
     static constexpr int kRevealsPerOpening = 3;
     enum Mode { kModeInfo = 0, kModeOpening = 1, kModeOpened = 2 };
-
-    // Created on first use and kept for the process; null (logged, tried
-    // again on the next call) when the layout lacks a widget it needs.
-    static GameTreasureBoxLayer* getInstance();
-    // Lets the dialog go (tests, the driver's sessions: a new engine run);
-    // the next getInstance() builds it anew.
-    static void destroyInstance();
 
     bool init() override;
     // Called by each map after taking the dialog over: a fresh timeline
@@ -105,6 +98,4 @@ private:
     // at box_ani_pos by itself).
     engine::SkeletonAnimation* m_pLandingChest = nullptr;
     engine::SkeletonAnimation* m_pOpeningChest = nullptr;
-
-    static GameTreasureBoxLayer* m_pInstance;
 };
