@@ -117,4 +117,16 @@ TEST_F(PiggyBankDialogTest, ThePayoutGoesToTheCoinsAndEmptiesThePiggyBank) {
     EXPECT_EQ(getDefaultInt("gold"), 550) << "an empty piggy bank pays nothing";
 }
 
+TEST_F(PiggyBankDialogTest, OnlyTheRunningSceneEverPays) {
+    setBiggyBankGold(400);
+    LevelLayer* map = enter();
+    // A map that is not running, as the old scene during a fade.
+    engine::RefPtr<LevelLayer> outgoing = LevelLayer::create(0, false, false);
+    ASSERT_NE(outgoing, nullptr);
+    engine::NotificationCenter::getInstance()->postNotification("showPiggyBankBuySuccess");
+    EXPECT_EQ(getDefaultInt("gold"), 400);
+    EXPECT_EQ(outgoing->getPiggyBankSuccessLayer(), nullptr);
+    EXPECT_NE(map->getPiggyBankSuccessLayer(), nullptr);
+}
+
 } // namespace

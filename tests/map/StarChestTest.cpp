@@ -178,7 +178,14 @@ TEST_F(StarChestTest, ThreeRevealsThenNothingAndThePaymentIsMadeOnce) {
     }
     tap(box->getChestButton());
     EXPECT_EQ(box->getOpensLeft(), 0) << "a fourth touch does nothing";
-    seconds(6);
+    seconds(4.2f); // the rewards lined up, the dialog closing, not yet paid
+    EXPECT_FALSE(box->isShown());
+    EXPECT_EQ(getDefaultInt("gold"), 0);
+    setBoxStarNum(3);
+    tap(map->getChestBar());
+    EXPECT_EQ(map->getTreasureBoxLayer(), box) << "the bar waits until the dialog has gone and the chest is paid";
+    seconds(1);
+    EXPECT_EQ(map->getTreasureBoxLayer(), nullptr);
     EXPECT_EQ(getDefaultInt("gold"), 130);
     posted.clear();
     engine::NotificationCenter::getInstance()->postNotification("showTargetLayer");
