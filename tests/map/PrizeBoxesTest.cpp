@@ -48,8 +48,9 @@ TEST_F(PrizeBoxesTest, ABoxAfterItsLevelPaysItsRowWhicheverChestIsPicked) {
         EXPECT_TRUE(boxes->getTakeButton()->isVisible());
         EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/getcoins.ogg"});
         const int* prize = g_anPrize[c.index];
-        for (const char* reward : {"coin", "joker", "shuffle"}) {
-            const int r = std::string(reward) == "coin" ? 0 : std::string(reward) == "joker" ? 1 : 2;
+        const char* rewards[3] = {"coin", "joker", "shuffle"};
+        for (int r = 0; r < 3; ++r) {
+            const char* reward = rewards[r];
             engine::Node* item = boxes->findDescendant(reward);
             EXPECT_EQ(item->isVisible(), prize[r] > 0) << reward;
             if (prize[r] > 0) EXPECT_EQ(label(item->findDescendant("num")), std::to_string(prize[r])) << reward;

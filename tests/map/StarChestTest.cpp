@@ -187,7 +187,6 @@ TEST_F(StarChestTest, ThreeRevealsThenNothingAndThePaymentIsMadeOnce) {
     seconds(1);
     EXPECT_EQ(map->getTreasureBoxLayer(), nullptr);
     EXPECT_EQ(getDefaultInt("gold"), 130);
-    posted.clear();
     engine::NotificationCenter::getInstance()->postNotification("showTargetLayer");
     EXPECT_EQ(getDefaultInt("gold"), 130) << "a stray event pays nothing";
     EXPECT_EQ(getDefaultInt("jokerprop"), 1);
