@@ -157,8 +157,8 @@ TEST_F(ChestSession, TheFirstChestTheFirstPrizeBoxAndThePiggyBank) {
     query("tap btn_collect");
     EXPECT_EQ(query("host-log")["codes"], json::array({64})) << "product 14";
     const int coins = stored("gold");
-    // The shop posts this when the host reports product 14 bought.
-    query("post showPiggyBankBuySuccess");
+    query("host bought 14");
+    query("frames 1"); // the map's shop applies the purchase
     EXPECT_EQ(stored("gold") - coins, 450);
     piggy = query("piggy");
     EXPECT_EQ(piggy["gold"], 0);
