@@ -18,6 +18,7 @@
 #include "map/BuyHeartLayer.h"
 #include "map/EvaluateLayer.h"
 #include "map/FreeGift.h"
+#include "map/GamePiggyBankLayer.h"
 #include "map/GameTarget.h"
 #include "map/Lives.h"
 #include "map/MapItemPos.h"
@@ -126,6 +127,7 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
 
     buildScenery(m_pPages[0]);
     placeLevelItems();
+    if (!buildChest(root.get())) return false;
 
     // The big promotion panel shows on every third entry from level 10 on.
     if (levelStarNum[9] > 0) {
@@ -210,7 +212,13 @@ void LevelLayer::observeEvents() {
         m_gold.easeTo(std::atoi(m_pGoldNum->getString().c_str()), getDefaultInt("gold"));
     });
     centre->addObserver(this, Notifications::kFlushHeart, [this] { onFlushHeart(); });
-    centre->addObserver(this, Notifications::kUpdatePiggyBankState, [this] { updatePiggyLabel(); });
+    centre->addObserver(this, Notifications::kUpdatePiggyBankState, [this] {
+        updatePiggyLabel();
+        if (m_pPiggyBank) m_pPiggyBank->updatePiggyBankState();
+    });
+    centre->addObserver(this, Notifications::kShowPiggyBankBuySuccess, [this] { onPiggyBankBought(); });
+    centre->addObserver(this, Notifications::kShowTargetLayer, [this] { onShowTargetLayer(); });
+    centre->addObserver(this, Notifications::kShowMaxTargetLayer, [this] { onShowMaxTargetLayer(); });
     centre->addObserver(this, Notifications::kHasCompleteAchievement, [this] {
         m_pPrompt->setVisible(true);
         m_pPromptNum->setVisible(true);
@@ -233,6 +241,16 @@ void LevelLayer::updateRedDotNum() {
     SettingLayer::getInstance()->updateRedDotNum(AchievementLayer::notReceiveNum, 0);
 }
 
+// The host reported the piggy bank bought: its content goes to the coins
+// and the success dialog shows it. Only the running map pays (during a
+// scene fade the old one still hears the event).
+void LevelLayer::onPiggyBankBought() {
+    if (!isRunning()) return;
+    ShopLayer::getgold(getBiggyBankGold());
+    showPiggyBankSuccessLayer();
+    setBiggyBankGold(0);
+}
+
 // --- per frame --------------------------------------------------------------------
 
 void LevelLayer::update(float /*dt*/) {
@@ -247,20 +265,6 @@ void LevelLayer::update(float /*dt*/) {
     if (m_pFreeGift) m_pFreeGift->checkVideoIsWatched(0);
     m_pWatchNode->setVisible(isVideoReady() && m_bShowAsd);
     updateMoles();
-}
-
-// What opens by itself when the map is entered. This is its least form: no
-// lives after a level left opens the lives dialog, and a level the map was
-// entered with opens its start dialog (unless a win screen was closed). The
-// star flight, prize boxes and the popups that compete for the screen come
-// on top of this later.
-void LevelLayer::updateCheckShowLayerType() {
-    if (m_nAutoLevel <= 0 && !m_bAfterWin) return;
-    if (m_nLives == 0 && !m_bAfterWin) {
-        showBuyHeartLayer();
-        return;
-    }
-    if (!m_bAfterWin) showTarget();
 }
 
 // --- texts --------------------------------------------------------------------------

@@ -23,6 +23,9 @@
 //                            slide, the Back key
 //   LevelLayerScenery.cpp  — decorations, map animals, the background
 //                            leapfrog
+//   LevelLayerChest.cpp    — the chest bar and the star flight, the chest
+//                            dialog and its payment, the prize boxes, the
+//                            coin burst, the arrival steps before them
 
 #include "app/common/ModalWindow.h"
 #include "engine/core/Scene.h"
@@ -34,6 +37,7 @@
 #include "map/AchievementLayer.h"
 #include "map/AchievementLayerOwner.h"
 #include "map/BuyHeartLayer.h"
+#include "map/Emitter.h"
 #include "map/EvaluateLayer.h"
 #include "map/FreeGift.h"
 #include "map/PlanetGiftLayer.h"
@@ -42,6 +46,7 @@
 #include "table/hud/GoldCounter.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -51,7 +56,15 @@ class SkeletonAnimation;
 class Text;
 } // namespace engine
 
+namespace engine {
+class LoadingBar;
+}
+
+class ChoseBoxesLayer;
+class GamePiggyBankLayer;
+class GamePiggyBankSuccessLayer;
 class GameTarget;
+class GameTreasureBoxLayer;
 class ShopLayer;
 
 class LevelLayer : public engine::Layer,
@@ -131,7 +144,27 @@ public:
     void removePlanetGiftLayer();
     void showAchievementLayer() override;
     void removeAchievementLayer() override;
+    // Attaches the piggy-bank dialog (z 10) without showing it; the caller
+    // shows it.
     void showPiggyBankLayer();
+    // Attaches the piggy bank's success dialog (z 11) and shows its page 1.
+    void showPiggyBankSuccessLayer();
+
+    // --- the star chest and the prize boxes (LevelLayerChest.cpp) ---
+    // Attaches the chest dialog (z 5) and shows it in `mode`
+    // (GameTreasureBoxLayer::Mode); nothing while it is attached.
+    void showBoxesLayer(int mode);
+    // Detaches the chest dialog (it lives on for the next map).
+    void removeTreasureBoxLayer();
+    // Offers the prize-box choice when one is due; true when it opened.
+    bool showChoseBoxes();
+    // The prize box was taken: the level-start dialog of the frontier opens.
+    void onChoseBoxesTaken();
+    // A coin burst at `at` (world point), with a new emitter when the
+    // map's has been played.
+    void playCoinBurst(engine::Vec2 at);
+    // The popup chain after the chest and the prize boxes.
+    void checkShowLayerType();
     // Opens the level-start dialog for the level the map was entered with,
     // when there is one.
     void showTarget();
@@ -177,6 +210,18 @@ public:
     EvaluateLayer* getEvaluateLayer() const { return m_pEvaluateLayer.get(); }
     FreeGift* getFreeGift() const { return m_pFreeGift.get(); }
     AchievementLayer* getAchievementLayer() const { return m_pAchievementLayer.get(); }
+    // The chest dialog while this map holds it, else null.
+    GameTreasureBoxLayer* getTreasureBoxLayer() const { return m_pTreasureBox; }
+    GamePiggyBankLayer* getPiggyBankLayer() const { return m_pPiggyBank; }
+    GamePiggyBankSuccessLayer* getPiggyBankSuccessLayer() const { return m_pPiggySuccess; }
+    ChoseBoxesLayer* getChoseBoxesLayer() const { return m_pChoseBoxes; }
+    bool isStarAnimating() const { return m_bStarAnimating; }
+    bool isChooseBoxesShown() const { return m_bChooseBoxesShown; }
+    // The chest-ready tip shows.
+    bool isChestReady() const;
+    // The chest bar's "%d / %d".
+    std::string getChestBarText() const;
+    engine::Button* getChestBar() const { return m_pChestBar; }
 
     // One pool button as the map shows it now.
     struct LevelItem {
@@ -213,7 +258,21 @@ private:
     // The menu button's red dot: achievements to collect (and new promoted
     // games, once their panel exists).
     void updateRedDotNum();
+    void onPiggyBankBought();
+
+    // LevelLayerChest.cpp
+    bool buildChest(engine::Node* root);
+    void showChestBar(int stars);
     void updateCheckShowLayerType();
+    void showBoxesOrChain();
+    void startStarFlight();
+    void showLevelStarAni(const LevelItem& item, int stars);
+    void showBoxStarAni(int sprite, int k, float delay, engine::Vec2 from);
+    void onBoxStarArrived(int k);
+    void endStarFlight();
+    void onBtnBoxTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
+    void onShowTargetLayer();
+    void onShowMaxTargetLayer();
 
     // LevelLayerButtons.cpp
     bool buildLevelItems(engine::Node* page);
@@ -263,6 +322,14 @@ private:
     bool m_bShowAsd = false;  // "bShowAsd", set by every map build
     int m_nPiggyGold = -1;    // the piggy content the label shows
     bool m_bLeaving = false;
+    // The arrival: the star flight runs (touches are claimed meanwhile), and
+    // how many of its stars have landed; the prize-box choice opened.
+    bool m_bStarAnimating = false;
+    int m_nFlyingStars = 0;
+    int m_nLandedStars = 0;
+    bool m_bChooseBoxesShown = false;
+    // An opening of the chest was shown and is not paid yet.
+    bool m_bChestUnpaid = false;
 
     // Widgets of "scene_level.csb".
     engine::ScrollView* m_pMapView = nullptr;
@@ -298,6 +365,12 @@ private:
     engine::Node* m_pAnimalLayers[2] = {};
     std::vector<engine::SkeletonAnimation*> m_apMoles, m_apDogs, m_apButterflies;
     engine::Node* m_pTouchBlock = nullptr;
+    engine::Button* m_pChestBar = nullptr;
+    engine::Text* m_pChestStarNum = nullptr;
+    engine::LoadingBar* m_pChestLoadingBar = nullptr;
+    engine::Node* m_pChestTip = nullptr;
+    engine::Node* m_pTipArrow = nullptr;
+    engine::Node* m_apStarAni[3] = {};
 
     std::array<LevelItem, kPoolSize> m_aLevelItems;
 
@@ -311,4 +384,10 @@ private:
     engine::RefPtr<AchievementLayer> m_pAchievementLayer;
     engine::RefPtr<PlanetGiftLayer> m_pPlanetGiftLayer;
     engine::RefPtr<StarterPack> m_pStarterPack;
+    // The singletons while this map holds them.
+    GamePiggyBankLayer* m_pPiggyBank = nullptr;
+    GamePiggyBankSuccessLayer* m_pPiggySuccess = nullptr;
+    GameTreasureBoxLayer* m_pTreasureBox = nullptr;
+    ChoseBoxesLayer* m_pChoseBoxes = nullptr;
+    engine::RefPtr<Emitter> m_pEmitter;
 };

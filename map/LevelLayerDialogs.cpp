@@ -13,7 +13,10 @@
 #include "map/BuyHeartLayer.h"
 #include "map/EvaluateLayer.h"
 #include "map/FreeGift.h"
+#include "map/ChoseBoxesLayer.h"
 #include "map/GamePiggyBankLayer.h"
+#include "map/GamePiggyBankSuccessLayer.h"
+#include "map/GameTreasureBoxLayer.h"
 #include "map/GameTarget.h"
 #include "map/LevelLayer.h"
 #include "map/PlanetGiftLayer.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr int kDialogZ = 5;
 constexpr int kPiggyBankZ = 10;
+constexpr int kPiggySuccessZ = 11;
 constexpr float kSettingsOpenX = 0, kSettingsClosedX = -590;
 constexpr float kSettingsSlideSeconds = 23.0f / 60.0f;
 constexpr float kSettingsSettleSeconds = 0.1f;
@@ -83,11 +87,29 @@ void LevelLayer::showAchievementLayer() {
 void LevelLayer::removeAchievementLayer() { detach(m_pAchievementLayer); }
 
 void LevelLayer::showPiggyBankLayer() {
+    if (m_pPiggyBank) return;
     GamePiggyBankLayer* piggy = GamePiggyBankLayer::getInstance();
-    if (piggy->getParent() == this) return;
+    if (piggy == nullptr) return;
+    engine::RefPtr<GamePiggyBankLayer> keep = piggy;
     if (piggy->getParent()) piggy->removeFromParentAndCleanup(false);
     addChild(piggy, kPiggyBankZ);
+    piggy->InitActAction();
+    piggy->setVisible(true);
+    m_pPiggyBank = piggy;
     ShowNewGameBtnNode();
+}
+
+void LevelLayer::showPiggyBankSuccessLayer() {
+    GamePiggyBankSuccessLayer* success = GamePiggyBankSuccessLayer::getInstance();
+    if (success == nullptr) return;
+    if (!m_pPiggySuccess) {
+        engine::RefPtr<GamePiggyBankSuccessLayer> keep = success;
+        if (success->getParent()) success->removeFromParentAndCleanup(false);
+        addChild(success, kPiggySuccessZ);
+        success->InitActAction();
+        m_pPiggySuccess = success;
+    }
+    success->show(1);
 }
 
 void LevelLayer::showTarget() {
@@ -109,7 +131,9 @@ void LevelLayer::nottouch() {
 bool LevelLayer::isWindowOpen() const {
     return m_pBuyHeartLayer || m_pAchievementLayer || m_pStarterPack || m_pShopLayer->isCoinsOpen() ||
            m_pShopLayer->isBoostersOpen() || m_pGameTarget->isShown() || getLanguageLayer() != nullptr ||
-           m_pEvaluateLayer || m_pPlanetGiftLayer || m_pFreeGift;
+           m_pEvaluateLayer || m_pPlanetGiftLayer || m_pFreeGift || (m_pPiggyBank && m_pPiggyBank->isShown()) ||
+           (m_pPiggySuccess && m_pPiggySuccess->isShown()) || (m_pTreasureBox && m_pTreasureBox->isShown()) ||
+           m_pChoseBoxes->isShown();
 }
 
 // --- settings panel ------------------------------------------------------------------

@@ -123,7 +123,7 @@ void LevelLayer::bindSideButtons() {
         if (type != engine::Widget::TouchEventType::ENDED) return;
         playSoundEffect("Button");
         showPiggyBankLayer();
-        GamePiggyBankLayer::getInstance()->show(1);
+        if (m_pPiggyBank) m_pPiggyBank->show(1);
     });
 
     m_pBtnRanking->addTouchEventListener([](engine::Ref*, engine::Widget::TouchEventType type) {

@@ -17,6 +17,7 @@
 #include "levels/MatchData.h"
 #include "levels/StageData.h"
 #include "map/GamePiggyBankLayer.h"
+#include "map/GamePiggyBankSuccessLayer.h"
 #include "results/ClearLayer.h"
 #include "results/EndGameLayer.h"
 #include "shop/ShopLayer.h"
@@ -361,6 +362,7 @@ void GameLayer::initEndOfLevel() {
     // Above the HUD, below the piggy-bank window.
     constexpr int kResultZ = 6;
     constexpr int kPiggyBankZ = 7;
+    constexpr int kPiggySuccessZ = 8;
     constexpr int kShopZ = 10;
     if (RefPtr<ClearLayer> clear = ClearLayer::create(this)) {
         addChild(clear, kResultZ);
@@ -378,10 +380,32 @@ void GameLayer::initEndOfLevel() {
         if (m_pClearLayer) m_pClearLayer->show();
         if (m_state.count(rules::kPlaceTable) > 0) showInTheGameSkeletonState(2);
     });
+    // The piggy bank's dialogs are taken over on first use.
     notifications->addObserver(this, Notifications::kShowPiggyBankFull, [this] {
-        GamePiggyBankLayer* piggy = GamePiggyBankLayer::getInstance();
-        if (piggy->getParent() != this) addChild(piggy, kPiggyBankZ);
-        piggy->show(1);
+        if (!m_pPiggyBank && (m_pPiggyBank = GamePiggyBankLayer::getInstance())) {
+            RefPtr<GamePiggyBankLayer> keep = m_pPiggyBank;
+            if (m_pPiggyBank->getParent()) m_pPiggyBank->removeFromParentAndCleanup(false);
+            addChild(m_pPiggyBank, kPiggyBankZ);
+            m_pPiggyBank->InitActAction();
+        }
+        if (m_pPiggyBank) m_pPiggyBank->show(1);
+    });
+    // Only the running table pays (during a scene fade the old scene still
+    // hears the event).
+    notifications->addObserver(this, Notifications::kShowPiggyBankBuySuccess, [this] {
+        if (!isRunning()) return;
+        if (!m_pPiggySuccess && (m_pPiggySuccess = GamePiggyBankSuccessLayer::getInstance())) {
+            RefPtr<GamePiggyBankSuccessLayer> keep = m_pPiggySuccess;
+            if (m_pPiggySuccess->getParent()) m_pPiggySuccess->removeFromParentAndCleanup(false);
+            addChild(m_pPiggySuccess, kPiggySuccessZ);
+            m_pPiggySuccess->InitActAction();
+        }
+        ShopLayer::getgold(getBiggyBankGold());
+        if (m_pPiggySuccess) m_pPiggySuccess->show(1);
+        setBiggyBankGold(0);
+    });
+    notifications->addObserver(this, Notifications::kUpdatePiggyBankState, [this] {
+        if (m_pPiggyBank) m_pPiggyBank->updatePiggyBankState();
     });
 }
 

@@ -51,6 +51,8 @@
 class AddReserveLayer;
 class ClearLayer;
 class EndGameLayer;
+class GamePiggyBankLayer;
+class GamePiggyBankSuccessLayer;
 class LimitAdsLayer;
 class OutOfMovesLayer;
 class QuickBuyProp;
@@ -496,6 +498,9 @@ private:
     // Children of the layer.
     ClearLayer* m_pClearLayer = nullptr;
     EndGameLayer* m_pEndGameLayer = nullptr;
+    // The piggy-bank singletons once the table took them over.
+    GamePiggyBankLayer* m_pPiggyBank = nullptr;
+    GamePiggyBankSuccessLayer* m_pPiggySuccess = nullptr;
 
     // Bumped whenever the live state is replaced (undo, shuffle), so that a
     // bonus flight started before lands on nothing.

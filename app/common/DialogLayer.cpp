@@ -12,8 +12,14 @@
 #include "engine/ui/CSLoader.h"
 
 engine::Node* DialogLayer::loadDialogLayout(const char* layout, bool swallowTouches) {
-    engine::RefPtr<engine::Node> root = engine::CSLoader::createNode(layout);
+    return adoptDialogLayout(engine::CSLoader::createNode(layout).get(), layout, swallowTouches);
+}
+
+engine::Node* DialogLayer::adoptDialogLayout(engine::Node* node, const char* layout, bool swallowTouches) {
+    engine::RefPtr<engine::Node> root = node != nullptr ? engine::RefPtr<engine::Node>(node) : engine::Node::create();
     addChild(root);
+    m_layout = layout;
+    m_pRoot = root.get();
     m_pTimeline = engine::CSLoader::createTimeline(layout);
     root->runAction(m_pTimeline);
     m_pTimeline->gotoFrameAndPause(0);
@@ -24,6 +30,16 @@ engine::Node* DialogLayer::loadDialogLayout(const char* layout, bool swallowTouc
     listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return swallowsTouches(); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return root.get();
+}
+
+void DialogLayer::restartDialog() {
+    if (!m_pRoot) return;
+    m_bShown = false;
+    stopActionByTag(kDialogHidingTag);
+    m_pRoot->stopAction(m_pTimeline.get());
+    m_pTimeline = engine::CSLoader::createTimeline(m_layout);
+    m_pRoot->runAction(m_pTimeline);
+    m_pTimeline->gotoFrameAndPause(0);
 }
 
 void DialogLayer::openDialog(int startFrame, int endFrame) {

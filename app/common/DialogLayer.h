@@ -14,6 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/ActionTimeline.h"
 
+#include <string>
+
 class DialogLayer : public engine::Layer, public ModalWindow {
 public:
     // Seconds from closing to requestRemoval().
@@ -31,6 +33,15 @@ protected:
     // catches touches itself), installs the swallowing listener. Returns the
     // layout's root, which the dialog owns.
     engine::Node* loadDialogLayout(const char* layout, bool swallowTouches = true);
+    // As loadDialogLayout with a root built elsewhere (a layout nested in a
+    // scene's layout and taken out of it): `root` leaves its parent and
+    // becomes the dialog's; its timeline comes from the file `layout`.
+    engine::Node* adoptDialogLayout(engine::Node* root, const char* layout, bool swallowTouches = true);
+    // For a dialog that lives on from scene to scene: runs a fresh timeline
+    // of its layout on the root, paused at frame 0, and clears the shown
+    // mark (the old timeline, and an opening or closing under way, went with
+    // the old scene's actions).
+    void restartDialog();
     // Makes the dialog visible, marks it shown (and opened, for the window
     // order) and plays the timeline from `startFrame` to `endFrame` once.
     void openDialog(int startFrame, int endFrame);
@@ -53,6 +64,8 @@ private:
     // Tag of the hiding after the closing frames.
     static constexpr int kDialogHidingTag = 0x4449;
 
+    std::string m_layout;
+    engine::Node* m_pRoot = nullptr;
     engine::RefPtr<engine::ActionTimeline> m_pTimeline;
     bool m_bShown = false;
 };

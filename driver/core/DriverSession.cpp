@@ -11,6 +11,9 @@
 #include "engine/services/System.h"
 #include "engine/services/UserDefault.h"
 #include "host/HostBridge.h"
+#include "map/GamePiggyBankLayer.h"
+#include "map/GamePiggyBankSuccessLayer.h"
+#include "map/GameTreasureBoxLayer.h"
 #include "promo/HttpHelper.h"
 #include "promo/ImageNotificationCenter.h"
 #include "promo/ShowAdData.h"
@@ -65,6 +68,11 @@ DriverSession::~DriverSession() {
     if (director->getRenderer() == &m_renderer) director->setRenderer(nullptr);
     // The promotion state is the process's; the next session starts without it.
     ShowAdData::destroyInstance();
+    // So are the dialogs that live from scene to scene; their touch
+    // listeners went with the reset.
+    GameTreasureBoxLayer::destroyInstance();
+    GamePiggyBankLayer::destroyInstance();
+    GamePiggyBankSuccessLayer::destroyInstance();
     ImageNotificationCenter::sharedImageNotificationCenter()->removeAllObservers();
     HttpHelper::resetLists();
     HttpHelper::setServerUrl("");

@@ -12,6 +12,8 @@
 #include "frontend/SettingLayer.h"
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
+#include "map/GamePiggyBankLayer.h"
+#include "map/GamePiggyBankSuccessLayer.h"
 #include "results/ClearLayer.h"
 #include "results/EndGameLayer.h"
 #include "shop/QuickBuyProp.h"
@@ -127,7 +129,8 @@ bool GameLayer::isWindowOpen() const {
     const bool shopOpen = shop && (shop->isCoinsOpen() || shop->isBoostersOpen() || shop->isPurchaseSuccessShown());
     return m_bOutOfMovesShown || getLanguageLayer() != nullptr || m_pAchievementLayer ||
            (m_pClearLayer && m_pClearLayer->isShown()) || (m_pEndGameLayer && m_pEndGameLayer->isShown()) ||
-           shopOpen || isPopupUnderShopOpen();
+           shopOpen || isPopupUnderShopOpen() || (m_pPiggyBank && m_pPiggyBank->isShown()) ||
+           (m_pPiggySuccess && m_pPiggySuccess->isShown());
 }
 
 bool GameLayer::isPopupUnderShopOpen() const {

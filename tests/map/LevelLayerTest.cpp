@@ -323,6 +323,7 @@ TEST_F(LevelLayerTest, DialogsOpenOnceAndGoAwayAfterClosing) {
 
 TEST_F(LevelLayerTest, ArrivalWithALevelOpensItsStartDialog) {
     starLevels({{1, 2}});
+    setDefaultInt("collectedStarIndex", 2); // level 1's stars are in the chest
     struct Case {
         int level;
         bool afterWin;

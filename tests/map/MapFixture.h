@@ -19,6 +19,9 @@
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
 #include "i18n/I18N.h"
+#include "map/GamePiggyBankLayer.h"
+#include "map/GamePiggyBankSuccessLayer.h"
+#include "map/GameTreasureBoxLayer.h"
 #include "map/LevelLayer.h"
 #include "table/GameLayer.h"
 
@@ -51,6 +54,11 @@ public:
         setDefaultInt("max_live", 5);
         setDefaultInt("first_show", kNow - 10); // a starter-pack cycle runs
         LevelLayer::isinitlsn = false;          // a new process
+        // The dialogs that live from scene to scene start anew: their touch
+        // listeners went with the last reset.
+        GameTreasureBoxLayer::destroyInstance();
+        GamePiggyBankLayer::destroyInstance();
+        GamePiggyBankSuccessLayer::destroyInstance();
         std::fill(std::begin(LevelLayer::levelStarNum), std::end(LevelLayer::levelStarNum), 0);
 
         m_observer = engine::Node::create();

@@ -234,14 +234,16 @@ TEST_F(ResultTest, StarCoinsFlyOnlyForNewStarsAndTheLabelHidesAtAFullPiggyBank) 
 TEST_F(ResultTest, AFullPiggyBankOpensThePiggyBankOnTheTable) {
     setDefaultBool("biggyBankOpen", true);
     setBiggyBankGold(590);
-    GamePiggyBankLayer* piggy = GamePiggyBankLayer::getInstance();
-    const int shownBefore = piggy->getShownTimes();
     ClearLayer* clear = end(1, scoreFor(1, 1), 0);
     ASSERT_NE(clear, nullptr);
     seconds(kWholeWinSeconds);
     EXPECT_EQ(getBiggyBankGold(), 600);
-    EXPECT_EQ(piggy->getShownTimes() - shownBefore, 2) << "full, and buyable for the first time";
+    EXPECT_EQ(postedCount("showPiggyBankFull"), 2u) << "full, and buyable for the first time";
+    GamePiggyBankLayer* piggy = GamePiggyBankLayer::getInstance();
     EXPECT_EQ(piggy->getParent(), running<GameLayer>());
+    EXPECT_TRUE(piggy->isShown());
+    EXPECT_TRUE(piggy->isFullShown());
+    EXPECT_TRUE(running<GameLayer>()->isWindowOpen());
 }
 
 TEST_F(ResultTest, AddCoinsOpensTheShopsCoinPage) {
@@ -331,6 +333,7 @@ TEST_F(ResultTest, ButtonsLeadToTheMap) {
         engine::Node* screen = c.win ? clear->getWinNode() : clear->getFailNode();
         tap(widget(screen, c.button));
         EXPECT_TRUE(clear->isLeaving());
+        EXPECT_EQ(getDefaultBool("retry_back"), c.retryBack); // the map takes it on arrival
         tap(widget(screen, c.button)); // a second touch during the fade does nothing
         frames(2);
         auto* map = running<LevelLayer>();
@@ -338,7 +341,6 @@ TEST_F(ResultTest, ButtonsLeadToTheMap) {
         EXPECT_EQ(map->getAutoLevel(), c.autoLevel);
         EXPECT_EQ(map->isAfterWin(), c.afterWin);
         EXPECT_FALSE(map->isFromTitle());
-        EXPECT_EQ(getDefaultBool("retry_back"), c.retryBack);
     }
 }
 

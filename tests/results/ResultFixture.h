@@ -19,6 +19,7 @@
 #include "host/RecordingHost.h"
 #include "i18n/I18N.h"
 #include "map/AchievementLayer.h"
+#include "map/GamePiggyBankLayer.h"
 #include "map/LevelLayer.h"
 #include "results/ClearLayer.h"
 #include "table/GameLayer.h"
@@ -52,6 +53,7 @@ protected:
         // A new process: nothing loaded yet.
         LevelLayer::isinitlsn = false;
         AchievementLayer::isfirst = true;
+        GamePiggyBankLayer::destroyInstance(); // its listeners went with the last reset
 
         m_observer = engine::Node::create();
         for (const char* name : {"showPiggyBankFull", "easeshowmoney", "showGoldShop", "ShowNewGameBtnNode",

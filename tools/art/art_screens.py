@@ -209,6 +209,11 @@ def tick(painter, name, fill, edge, glyph):
 
 def piggy(painter, name, locked):
     """A pink piggy bank seen from the side, 170 x 140; the locked one wears a padlock."""
+    painter.save(name, piggy_args(locked))
+
+
+def piggy_args(locked=False):
+    """The draw arguments of piggy(), on a 170 x 140 canvas."""
     w, h = 170, 140
     args = ["-size", "%dx%d" % (w, h), "xc:none", "-stroke", PINK_DARK, "-strokewidth", 4,
             # legs, tail, ear behind the body
@@ -233,7 +238,7 @@ def piggy(painter, name, locked):
                  "rectangle 118,86 122,98"]
     else:
         args += ["-fill", GOLD, "-stroke", GOLD_DARK, "-strokewidth", 2, "-draw", "ellipse 90,18 13,8 0,360"]
-    painter.save(name, args)
+    return args
 
 
 def mascot(painter, name, mood):

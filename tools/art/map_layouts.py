@@ -215,13 +215,14 @@ def side_buttons():
         sprite("shape_redcircular", "images/map/red_glow.png", [92, 92], [44, 44]),
     ], visible=False)
     bx, by = CHEST_BAR
+    # At rest the bar stands at 1.1 (it bounces to 1.2 as stars arrive).
     chest_bar = button("level_top_ui_box", "images/map/chest_bar.png", [bx, by - SIDE_Y], [236, 66], [
         _node("loadingbar", "loadingbar", None, image="images/map/chest_bar_fill.png", position=[108, 31],
               size=[156, 24], percent=0),
         sprite("deco_star", "images/hud/star_small.png", [48, 43], [46, 46]),
         caption("star_num", "0 / 20", [110, 31], 22, OUTLINE, 2, font=BODY),
         sprite("deco_chest", "images/map/chest_icon.png", [206, 38], [78, 72]),
-    ])
+    ], scale=1.1)
     bottom = node("level_bottom", [0, SIDE_Y], [
         nested("btn_good", "node_btn_good.csb", [LEFT_X, 28]),
         piggy,
@@ -269,7 +270,7 @@ def scene_level(folder, art):
                 sprite("tip_arrow", "images/map/tip_arrow.png", [0, -36], [54, 66])])], visible=False, z=6),
         panel("btn_touch_catch", [720, 1280], visible=False),
         *stars,
-        node("layer_chose_boxes", [0, 0], visible=False, z=10),
+        nested("layer_chose_boxes", "layer_chose_boxes.csb", [0, 0], z=10),
     ]
     root = node("scene_level", None, [node("level_all", [0, 0], [level, right, bottom] + extras)],
                 size=[720, 1280])

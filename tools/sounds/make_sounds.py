@@ -149,6 +149,18 @@ def effects():
         # A pair was missed: a questioning two-note "uh-oh".
         "should_undo": mix((0, tone(note("A4"), 0.16, 0.32, 6, (1.0, 0.5, 0.2))),
                            (0.17, tone(note("E4"), 0.3, 0.32, 5, (1.0, 0.5, 0.2), freq_end=note("D#4")))),
+        # A level button's star pops into its slot.
+        "star_appear": mix((0, tone(880, 0.12, 0.3, 14, (1.0, 0.3), freq_end=1760)),
+                           (0.05, chime(note("A6"), 0.3, 0.2))),
+        # The star chest drops onto the dialog: a wooden thud and a rattle of coins.
+        "chest_land_01": mix((0, tone(92, 0.35, 0.55, 9, (1.0, 0.6, 0.3), freq_end=60)),
+                             (0, noise(0.12, 0.45, 0.02, 0.3, 30, seed=17)),
+                             (0.08, noise(0.18, 0.18, 0.5, 1.0, 25, seed=19)),
+                             (0.1, chime(2093, 0.2, 0.12))),
+        # The lid creaks up and the treasure shines.
+        "chest_open_01": mix((0, tone(330, 0.22, 0.22, 4, (1.0, 0.5, 0.3), freq_end=520, vibrato=9)),
+                             (0, noise(0.2, 0.15, 0.1, 0.5, 12, seed=23)),
+                             (0.18, arpeggio(["C6", "E6", "G6", "C7", "E7"], 0.05, 0.45, 0.25))),
     }
     for k, name in enumerate(combo_notes):
         sounds["combo%d" % k] = mix((0, pluck(note(name), 0.4, 0.45)), (0, tone(note(name) * 2, 0.3, 0.1, 9)))

@@ -37,11 +37,18 @@ TEST_F(Sprite3DTest, TheCardModelHasItsNamedMeshes) {
     EXPECT_EQ(card->getMeshByName("a57")->getSide(), Mesh::Side::FRONT);  // key mark on a face
     EXPECT_EQ(card->getMeshByName("a1")->getSize(), Size(96, 136));
 
-    for (const char* file : {"jinbi01.c3b", "card_shadow.c3b", "card_shadow2.c3b", "card_shadow3.c3b"}) {
+    for (const char* file : {"card_shadow.c3b", "card_shadow2.c3b", "card_shadow3.c3b"}) {
         RefPtr<Sprite3D> model = Sprite3D::create(file);
         ASSERT_NE(model, nullptr) << file;
         EXPECT_EQ(model->getMeshCount(), 1u) << file;
     }
+    // The coin has a face on each side and a rim between them.
+    RefPtr<Sprite3D> coin = Sprite3D::create("jinbi01.c3b");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->getMeshByName("coin"), nullptr);
+    ASSERT_NE(coin->getMeshByName("coin_back"), nullptr);
+    EXPECT_GT(coin->getMeshByName("coin")->getDepth(), coin->getMeshByName("coin_back")->getDepth());
+    EXPECT_EQ(coin->getMeshCount(), 7u);
 }
 
 TEST_F(Sprite3DTest, ModelsOfOneFileAreIndependent) {

@@ -95,7 +95,7 @@ TEST_F(MapSession, TitleMapBoosterLevelWinAndTheNextLevelOffered) {
     query("wait 6");
     ASSERT_EQ(query("result")["won"], true);
     query("tap btn_next");
-    query("wait 1.5");
+    query("wait 5"); // the fade, then the stars fly into the chest
     map = query("map");
     EXPECT_EQ(map["autoLevel"], 3);
     EXPECT_EQ(map["curLevel"], 3);

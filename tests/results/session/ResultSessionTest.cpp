@@ -72,7 +72,8 @@ TEST_F(ResultSession, AWinLeadsOnToTheNextLevel) {
     EXPECT_EQ(map["stars"], 3);
     EXPECT_EQ(map["lives"], 5);
 
-    query("wait 1"); // touches wait for the fade
+    query("wait 5"); // the three stars fly into the chest first
+    EXPECT_EQ(query("chest")["stars"], 3);
     EXPECT_EQ(query("target")["level"], 2) << "the next level's start dialog opens on arrival";
     query("tap btn_play");
     query("wait 1.5");
@@ -91,8 +92,8 @@ TEST_F(ResultSession, AFailureCostsALifeAndRetryOffersTheLevelAgain) {
     query("wait 1.5");
     query("tap btn_retry");
     query("frames 2");
-    EXPECT_EQ(query("target")["level"], 1);
-    EXPECT_EQ(query("get-bool retry_back false")["value"], true);
+    EXPECT_EQ(query("target")["level"], 1) << "no star flight after a retry";
+    EXPECT_EQ(query("get-bool retry_back true")["value"], false) << "the map took it";
     EXPECT_EQ(query("map")["lives"], 4);
 }
 
