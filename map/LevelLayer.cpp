@@ -226,7 +226,12 @@ void LevelLayer::observeEvents() {
     centre->addObserver(this, Notifications::kClearCompleteAchievement, [this] { m_pPrompt->setVisible(false); });
     centre->addObserver(this, Notifications::kMoreGamesNumChange, [this] { updateRedDotNum(); });
     // The rating prompt closed: the level-start dialog it held back opens.
-    centre->addObserver(this, Notifications::kTheEndOfEva, [this] { showTarget(); });
+    centre->addObserver(this, Notifications::kTheEndOfEva, [this] {
+        if (m_nAutoLevel > 0) recordArrivalStep("level-start dialog after the rating prompt");
+        showTarget();
+    });
+    centre->addObserver(this, Notifications::kClosePiggyBank, [this] { onClosePiggyBank(); });
+    centre->addObserver(this, Notifications::kBigAddClose, [this] { onBigPanelClosed(); });
     centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
     centre->addObserver(this, Notifications::kLanguageChange, [this] {
         loadText();

@@ -15,7 +15,7 @@
 //
 // Sections of the implementation:
 //   LevelLayer.cpp         — statics, build, entry, per-frame update,
-//                            arrival, texts
+//                            texts
 //   LevelLayerButtons.cpp  — the level-button pool and its touches
 //   LevelLayerStatus.cpp   — status bar: lives, coins; side buttons and
 //                            their layout; the starter-pack window
@@ -23,9 +23,10 @@
 //                            slide, the Back key
 //   LevelLayerScenery.cpp  — decorations, map animals, the background
 //                            leapfrog
+//   LevelLayerArrival.cpp  — what opens by itself on arrival, in order
 //   LevelLayerChest.cpp    — the chest bar and the star flight, the chest
 //                            dialog and its payment, the prize boxes, the
-//                            coin burst, the arrival steps before them
+//                            coin burst
 
 #include "app/common/ModalWindow.h"
 #include "engine/core/Scene.h"
@@ -46,6 +47,8 @@
 #include "table/hud/GoldCounter.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -217,6 +220,13 @@ public:
     ChoseBoxesLayer* getChoseBoxesLayer() const { return m_pChoseBoxes; }
     bool isStarAnimating() const { return m_bStarAnimating; }
     bool isChooseBoxesShown() const { return m_bChooseBoxesShown; }
+    // The steps the arrival took since the map was built, in order, each
+    // with the frame it happened on.
+    struct ArrivalStep {
+        std::string step;
+        uint64_t frame = 0;
+    };
+    const std::vector<ArrivalStep>& getArrivalSteps() const { return m_arrivalSteps; }
     // The chest-ready tip shows.
     bool isChestReady() const;
     // The chest bar's "%d / %d".
@@ -263,8 +273,18 @@ private:
     // LevelLayerChest.cpp
     bool buildChest(engine::Node* root);
     void showChestBar(int stars);
+
+    // LevelLayerArrival.cpp
     void updateCheckShowLayerType();
     void showBoxesOrChain();
+    void recordArrivalStep(const char* step);
+    // Runs `step` `seconds` from now (an action of the map).
+    void after(float seconds, std::function<void()> step);
+    bool isBigPanelReady() const;
+    void showBigPanel(int mode);
+    const char* dueRatingPrompt() const;
+    void onClosePiggyBank();
+    void onBigPanelClosed();
     void startStarFlight();
     void showLevelStarAni(const LevelItem& item, int stars);
     void showBoxStarAni(int sprite, int k, float delay, engine::Vec2 from);
@@ -328,6 +348,8 @@ private:
     int m_nFlyingStars = 0;
     int m_nLandedStars = 0;
     bool m_bChooseBoxesShown = false;
+    bool m_bPiggyAutoShown = false; // the arrival opened the piggy bank
+    std::vector<ArrivalStep> m_arrivalSteps;
     // An opening of the chest was shown and is not paid yet.
     bool m_bChestUnpaid = false;
 

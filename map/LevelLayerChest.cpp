@@ -142,45 +142,6 @@ bool LevelLayer::isChestReady() const { return m_pChestTip->isVisible(); }
 
 std::string LevelLayer::getChestBarText() const { return m_pChestStarNum->getString(); }
 
-// --- the arrival ------------------------------------------------------------------------
-
-void LevelLayer::updateCheckShowLayerType() {
-    if (m_nAutoLevel <= 0 && !m_bAfterWin) return;
-    if (m_nLives == 0 && !m_bAfterWin) {
-        showBuyHeartLayer();
-        return;
-    }
-    if (getDefaultBool("retry_back")) {
-        setDefaultBool("retry_back", false);
-        showBoxesOrChain();
-        return;
-    }
-    if (m_nAutoLevel > getDefaultInt("collectedStarIndex") || m_bAfterWin) {
-        startStarFlight();
-        return;
-    }
-    showBoxesOrChain();
-}
-
-void LevelLayer::showBoxesOrChain() {
-    if (showChoseBoxes()) return;
-    checkShowLayerType();
-}
-
-// What follows the chest and the prize boxes. This is its least form: no
-// lives opens the lives dialog, and the level the map was entered with
-// opens its start dialog unless a win screen was closed. The rating prompt,
-// the piggy bank's introduction, the promotion panel and the automatic
-// starts come on top of this later.
-void LevelLayer::checkShowLayerType() {
-    if (m_nAutoLevel <= 0 && !m_bAfterWin) return;
-    if (m_nLives == 0 && !m_bAfterWin) {
-        showBuyHeartLayer();
-        return;
-    }
-    if (!m_bAfterWin && m_nAutoLevel >= 1) showTarget();
-}
-
 // --- the star flight ----------------------------------------------------------------------
 
 void LevelLayer::startStarFlight() {

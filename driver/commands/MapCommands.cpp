@@ -70,6 +70,15 @@ const CommandRegistration mapCommand("map", "map", 0, 0, [](DriverSession& s, co
     return out;
 });
 
+const CommandRegistration arrivalCommand("arrival", "arrival", 0, 0, [](DriverSession& s, const CommandArgs&) -> CommandResult {
+    if (auto error = requireLaunched(s)) return error;
+    LevelLayer* map = runningMap(s);
+    if (!map) return commandError("no level map is running");
+    json steps = json::array();
+    for (const LevelLayer::ArrivalStep& step : map->getArrivalSteps()) steps.push_back({{"step", step.step}, {"frame", step.frame}});
+    return json{{"steps", steps}};
+});
+
 const CommandRegistration scrollMapCommand(
     "scroll-map", "scroll-map PERCENT", 1, 1, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
         if (auto error = requireLaunched(s)) return error;

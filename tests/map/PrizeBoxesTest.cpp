@@ -12,6 +12,13 @@ namespace {
 
 class PrizeBoxesTest : public MapTest {
 protected:
+    // The rating prompts, the piggy bank's introduction and the automatic
+    // starts, which the arrival runs after the chest and the boxes, are done
+    // with.
+    void SetUp() override {
+        MapTest::SetUp();
+        for (const char* key : {"rateclick", "bBiggyBankOpen", "auto_go_2", "auto_go_3"}) setDefaultBool(key, true);
+    }
     // Levels 1 … level won with one star (their stars already flown), the
     // map entered as a Retry of the next level does: straight to the
     // prize-box check.

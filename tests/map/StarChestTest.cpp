@@ -12,6 +12,13 @@ namespace {
 
 class StarChestTest : public MapTest {
 protected:
+    // The rating prompts, the piggy bank's introduction and the automatic
+    // starts, which the arrival runs after the chest and the boxes, are done
+    // with.
+    void SetUp() override {
+        MapTest::SetUp();
+        for (const char* key : {"rateclick", "bBiggyBankOpen", "auto_go_2", "auto_go_3"}) setDefaultBool(key, true);
+    }
     // Levels 1 … level − 1 won with one star, `level` with `stars`; the map
     // is entered as Next does after winning `level`.
     LevelLayer* winAndArrive(int level, int stars, bool afterWin = false) {

@@ -74,6 +74,7 @@ TEST_F(ChestSession, TheFirstChestTheFirstPrizeBoxAndThePiggyBank) {
     query("launch");
     for (const char* guide : {"guide1", "guide3", "guide6"}) query(std::string("set-bool ") + guide + " true");
     query("set-bool firstinlevel2 false");
+    for (const char* done : {"rateclick", "auto_go_2", "auto_go_3"}) query(std::string("set-bool ") + done + " true");
     query("set-int lastHeart 5");
     query("wait 2");
     query("open-level 1");
@@ -83,6 +84,15 @@ TEST_F(ChestSession, TheFirstChestTheFirstPrizeBoxAndThePiggyBank) {
         winWithThreeStarsAndGoOn(level);
         const json chest = query("chest");
         EXPECT_EQ(chest["stars"], 3 * level);
+        if (level == 6) {
+            // Level 6 won: the arrival introduces the piggy bank first.
+            EXPECT_TRUE(has(windows(), "GamePiggyBankLayer"));
+            EXPECT_EQ(query("piggy")["page"], 2) << "the first time introduces it";
+            EXPECT_EQ(query("target")["level"], 0) << "the level-start dialog waits for it";
+            query("wait 1.2");
+            query("tap btn_close");
+            query("wait 0.5");
+        }
         if (level < 7) {
             EXPECT_EQ(chest["ready"], false);
             playTheOfferedLevel(level + 1);
@@ -142,14 +152,8 @@ TEST_F(ChestSession, TheFirstChestTheFirstPrizeBoxAndThePiggyBank) {
     query("tap btn_piggy_bank");
     json piggy = query("piggy");
     EXPECT_EQ(piggy["dialogShown"], true);
-    EXPECT_EQ(piggy["page"], 2) << "the first time introduces it";
     EXPECT_EQ(piggy["open"], true);
     EXPECT_TRUE(has(windows(), "GamePiggyBankLayer"));
-    query("wait 1.2");
-    query("tap btn_close");
-    query("wait 0.5");
-    query("tap btn_piggy_bank");
-    piggy = query("piggy");
     EXPECT_EQ(piggy["page"], 1);
     EXPECT_EQ(piggy["collectEnabled"], true);
     query("wait 1.2");

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,9 +100,23 @@ TEST_F(MapSession, TitleMapBoosterLevelWinAndTheNextLevelOffered) {
     map = query("map");
     EXPECT_EQ(map["autoLevel"], 3);
     EXPECT_EQ(map["curLevel"], 3);
+    // Level 2 won for the first time: after the star flight the rating
+    // prompt opens, and the next level's start dialog waits for it.
+    EXPECT_EQ(query("windows")["open"], json::array({"EvaluateLayer"}));
+    EXPECT_EQ(query("get-bool rate4 false")["value"], true);
+    EXPECT_EQ(query("target")["level"], 0);
+    query("wait 1.2");
+    query("tap btn_close");
+    query("wait 0.5");
     target = query("target");
-    EXPECT_EQ(target["level"], 3) << "the next level's start dialog opens on arrival";
+    EXPECT_EQ(target["level"], 3) << "the next level's start dialog opens when the prompt closes";
     EXPECT_EQ(target["shown"], true);
+    EXPECT_EQ(query("get-bool rateclick true")["value"], false) << "closing is no rating";
+    std::vector<std::string> steps;
+    const json arrival = query("arrival");
+    for (const json& step : arrival["steps"]) steps.push_back(step["step"]);
+    EXPECT_EQ(steps, (std::vector<std::string>{"arrival", "star flight", "popup chain", "rating prompt",
+                                               "level-start dialog after the rating prompt"}));
 }
 
 TEST_F(MapSession, ScrollingTheMapMovesThePool) {
