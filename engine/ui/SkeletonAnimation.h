@@ -1,7 +1,6 @@
 #pragma once
-// A stand-in for a skeletal animation: it keeps the animation state of its
-// tracks exactly (what plays, what is queued, how far it is) and draws
-// nothing.
+// A skeletal animation: a node that plays animations of a SkeletonData on
+// tracks and draws the skeleton's attachments in its slots' order.
 //
 // setAnimation replaces what a track plays and drops its queue. addAnimation
 // queues an animation after the track's last entry: it starts `delay`
@@ -10,14 +9,21 @@
 // seconds. Time advances each frame by dt × time scale. A non-looping
 // animation that has played its duration holds its last pose and stays
 // the track's current entry until something replaces it; a looping one runs
-// until replaced. The complete
-// listener hears every end of a run (each loop of a looping animation) and
-// the start listener every start, in frame order. Unknown animation names
-// are refused with a log line.
+// until replaced. The complete listener hears every end of a run (each loop
+// of a looping animation) and the start listener every start, in frame
+// order. Unknown animation names are refused with a log line.
+//
+// Each frame the pose is rebuilt from the setup pose with every track's
+// current animation applied, lower tracks first (see SkeletonPose); a
+// cleared node shows the setup pose. The skeleton's origin is the node's
+// position (its content size is zero, so the anchor has no effect); a
+// horizontal flip mirrors it about that origin. Node opacity and colour
+// multiply the slots' colours. Poses advance with or without a renderer.
 
 #include "engine/core/Node.h"
 #include "engine/ui/SkeletonData.h"
 #include "engine/ui/TrackEntry.h"
+#include "engine/ui/skeleton/SkeletonPose.h"
 
 #include <deque>
 #include <functional>
@@ -32,7 +38,8 @@ public:
     using Listener = std::function<void(TrackEntry* entry)>;
     static constexpr int kMaxTracks = 16;
 
-    // Null data: a node that knows no animations.
+    // Null data: a node that knows no animations, draws nothing and refuses
+    // every animation silently (the failed load was logged).
     static RefPtr<SkeletonAnimation> createWithData(SkeletonData* data) {
         return makeRef<SkeletonAnimation>(data);
     }
@@ -54,8 +61,8 @@ public:
     size_t getQueuedCount(int track = 0) const;
     void clearTrack(int track = 0);
     void clearTracks();
-    // The stand-in has no pose; kept so callers can reset it on every backend.
-    void setToSetupPose() {}
+    // Shows the setup pose at once, until the tracks apply again next frame.
+    void setToSetupPose();
 
     void setTimeScale(float scale) { m_timeScale = scale; }
     float getTimeScale() const { return m_timeScale; }
@@ -66,8 +73,13 @@ public:
     void setStartListener(Listener listener) { m_onStart = std::move(listener); }
 
     SkeletonData* getSkeletonData() const { return m_data.get(); }
+    // The pose the node shows now (brought up to date first).
+    const SkeletonPose& getPose();
+    // Attachments drawn in the last frame; 0 when the node was not drawn.
+    int getDrawnAttachments() const { return m_drawnAttachments; }
 
     void update(float dt) override;
+    void draw(Renderer& renderer, const Mat4& world, uint8_t opacity, Color3B color) override;
 
 private:
     struct Track {
@@ -79,6 +91,8 @@ private:
     Track* track(int index);
     std::unique_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop, float delay) const;
     void advance(int index, float dt);
+    // Rebuilds the pose from the tracks' current entries.
+    void refreshPose();
 
     RefPtr<SkeletonData> m_data;
     std::vector<Track> m_tracks;
@@ -86,6 +100,9 @@ private:
     bool m_flipX = false;
     Listener m_onComplete, m_onStart;
     unsigned m_generation = 0; // bumped by every set, add and clear
+    SkeletonPose m_pose;
+    bool m_poseDirty = true; // the tracks changed since the pose was built
+    int m_drawnAttachments = 0;
 };
 
 } // namespace engine
