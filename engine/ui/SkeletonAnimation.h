@@ -59,6 +59,9 @@ public:
     std::string getCurrentAnimationName(int track = 0) const;
     // Entries waiting on the track.
     size_t getQueuedCount(int track = 0) const;
+    // Tracks in use: one past the highest track ever set or queued since
+    // the last clearTracks.
+    int getTrackCount() const { return static_cast<int>(m_tracks.size()); }
     void clearTrack(int track = 0);
     void clearTracks();
     // Shows the setup pose at once, until the tracks apply again next frame.
