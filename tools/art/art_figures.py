@@ -49,12 +49,13 @@ class Figure:
         self.bones.append(bone)
         return name
 
-    def slot(self, name, bone, parts, show=None, color=None):
+    def slot(self, name, bone, parts, show="first", color=None):
         """A slot drawing, in the order slots are added, one of `parts`
-        ({part name: draw arguments}, the first shown unless `show` says)."""
+        ({part name: draw arguments}): the first at setup, or `show` (a
+        part, or None for nothing)."""
         names = list(parts)
         slot = {"name": name, "bone": bone, "parts": names}
-        if show is not None or not names:
+        if show != "first":
             slot["show"] = show
         if color is not None:
             slot["color"] = list(color)
@@ -82,7 +83,7 @@ def build(painter, figure):
 
 # --- keys ------------------------------------------------------------------------
 
-def wave(duration, low, high, kind="rotate", turns=1, start=None):
+def wave(duration, low, high, turns=1, start=None):
     """Keys swinging between low and high `turns` times in `duration`, eased,
     back where they began (low unless `start` is "high"); values are numbers
     (rotate) or pairs (translate, scale)."""
@@ -124,9 +125,11 @@ def blink(at, open_part, shut_part, length=0.12):
 # --- figures -------------------------------------------------------------------
 
 def draw_figures(painter):
+    import art_figures_animals
     import art_figures_character
+    import art_figures_fox
     import art_figures_map
     import art_figures_ui
-    for module in (art_figures_map, art_figures_character, art_figures_ui):
+    for module in (art_figures_map, art_figures_animals, art_figures_character, art_figures_ui, art_figures_fox):
         for make in module.FIGURES:
             build(painter, make())
