@@ -343,8 +343,7 @@ def game_target(folder):
         button("btn_close", "images/btn_close.png", [282, 392], [72, 72]),
         sprite("deco_plate", "images/map/target_plate.png", [70, 150], [400, 200]),
         sprite("deco_pose_glow", "images/light_glow.png", [-188, 160], [220, 220], opacity=150),
-        node("node_ani_pos", [-188, 150], [
-            sprite("deco_mascot", "images/mascot_happy.png", [0, 0], [136, 160])]),
+        node("node_ani_pos", [-188, 150]),
         brown("text_des1", "1.Earn", [70, 214], 30),
         _node("textatlas", "text_target_score", None, text="5000", image="img/number02.png", cell=[36, 46],
               startChar="/", position=[70, 166]),
