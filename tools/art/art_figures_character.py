@@ -237,12 +237,13 @@ def level_icon():
     f = Figure("level_icon", "level_icon", (w, h), (23, 23))
     f.bone("root")
     card = f.bone("card", "root", (23, 40))
-    f.slot("card", card, {"icon_card": fs(CREAM, EDGE, 2) + d("roundrectangle 9,4 37,42 5,5") +
-                          text(-7, -12, "A", FONT_RANK, 11, RED, gravity="Center") +
+    small = ["-affine", "0.82,0,0,0.82,4.1,4.1"]  # drawn at 0.82 about the middle, to sit inside the pin's disc
+    f.slot("card", card, {"icon_card": small + fs(CREAM, EDGE, 2) + d("roundrectangle 9,4 37,42 5,5") +
                           fs("#c0262f", INK, 1.5) + d("path 'M 16,28 Q 23,37 30,28 Z'") +
-                          fs(PINK) + d("ellipse 13,27 3,2 0,360", "ellipse 33,27 3,2 0,360")})
-    f.slot("eyes", card, {"icon_eyes": fs(INK) + d("ellipse 18,20 2.5,3.5 0,360", "ellipse 28,20 2.5,3.5 0,360"),
-                          "icon_eyes_shut": fs("none", INK, 1.5) + d("line 15,21 21,21", "line 25,21 31,21")})
+                          fs(PINK) + d("ellipse 13,27 3,2 0,360", "ellipse 33,27 3,2 0,360") +
+                          ["-affine", "1,0,0,1,0,0"] + text(-6, -10, "A", FONT_RANK, 9, RED, gravity="Center")})
+    f.slot("eyes", card, {"icon_eyes": small + fs(INK) + d("ellipse 18,20 2.5,3.5 0,360", "ellipse 28,20 2.5,3.5 0,360"),
+                          "icon_eyes_shut": small + fs("none", INK, 1.5) + d("line 15,21 21,21", "line 25,21 31,21")})
     f.animation("stanby", 1.8, bones={
         card: {"rotate": wave(1.8, -7, 7, start="high"),
                "scale": wave(1.8, (1, 1), (1.05, 0.95), turns=2)},
