@@ -262,6 +262,7 @@ def icon():
             "path 'M %g,28 C %g,8 %g,6 %g,14 Z'" % (cx, cx - 4 * flip, cx - 16 * flip, cx - 14 * flip))})
     flap = wave(2.0, (1, 1), (1, -0.35), turns=8)
     f.animation("animation", 2.0, bones={
+        "root": {"scale": [[0, 0.88, 0.88]]},  # to sit inside the round button
         birds: {"translate": wave(2.0, (0, -3), (0, 4), turns=2)},
         gift: {"rotate": wave(2.0, -6, 6)},
         parts["l"][0]: {"rotate": wave(2.0, -4, 4, turns=2)},

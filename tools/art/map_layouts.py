@@ -208,7 +208,7 @@ def side_buttons():
         button("btn_ranking_list", "images/map/btn_ranking.png", [RIGHT_X, -37], [104, 104]),
     ])
     piggy = button("btn_piggy_bank", "images/map/btn_base_pink.png", [LEFT_X, 159.72], [104, 104], [
-        node("ic_piggy", [28.5, 81]),
+        node("ic_piggy", [24, 35]),
         sprite("deco_capsule", "images/map/capsule.png", [52, 6], [96, 32]),
         sprite("img_gold", "images/img_common/coins.png", [18, 7], [30, 30]),
         caption("tx_gold_num", "0", [60, 6], 22, OUTLINE, 2, font=BODY),
