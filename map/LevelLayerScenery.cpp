@@ -6,12 +6,10 @@
 #include "app/common/LayoutWidget.h"
 #include "app/common/LoadSkeleton.h"
 #include "engine/actions/Actions.h"
-#include "engine/services/FileUtils.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SkeletonAnimation.h"
-#include "engine/ui/Sprite.h"
 #include "map/LevelLayer.h"
 #include "map/MapItemPos.h"
 
@@ -59,19 +57,6 @@ constexpr float kMoleStep = 0.01f, kMolePeriod = 5.0f;
 constexpr float kWindTurnSeconds = 6;
 // The player marker's bob: 15 up and down again, 0.9 s each way.
 constexpr float kBobHeight = 15, kBobSeconds = 0.9f;
-
-// A still picture of the figure, shown under its skeleton while skeletons
-// draw nothing: "<animation>.png" in the figure's folder, else
-// "<folder>.png".
-void addStillPicture(engine::Node* figure, const std::string& folder, const std::string& animation) {
-    auto* files = engine::FileUtils::getInstance();
-    for (const std::string& name : {animation, folder}) {
-        const std::string file = "spine/" + folder + "/" + name + ".png";
-        if (!files->isFileExist(file)) continue;
-        figure->addChild(engine::Sprite::create(file), -1);
-        return;
-    }
-}
 
 // A figure from "spine/<folder>/<folder>.json" on `holder` at `at`, playing
 // `animation` in a loop; null when the skeleton cannot be read.
@@ -150,7 +135,6 @@ void LevelLayer::createMapSpineAni() {
             if (animal.mirrored) {
                 figure->setFlippedX(true);
                 figure->setTimeScale(kMirroredSpeed);
-                figure->setScaleX(-animal.scale); // the still picture turns with it
             }
             if (folder == "mole") {
                 figure->setAnimation(0, "mole up", false);
@@ -161,7 +145,6 @@ void LevelLayer::createMapSpineAni() {
             }
             if (folder == "dog") m_apDogs.push_back(figure.get());
             if (folder == "butterfly") m_apButterflies.push_back(figure.get());
-            addStillPicture(figure, folder, animal.animation);
             placeholder->getParent()->addChild(figure, placeholder->getLocalZOrder());
         }
     }

@@ -1,7 +1,7 @@
 """The map's animals: the bee, the sheep, the dog, the butterfly and the
-mole. Drawn after the map's still pictures (art_map_figures), split into
-parts that move; the origin is at the figure's middle, where the layout's
-placeholder stands. The animals face left; the map flips some of them."""
+mole, in the style of the map's scenery (art_map_figures), in parts that
+move; the origin is at the figure's middle, where the layout's placeholder
+stands. The animals face left; the map flips some of them."""
 
 import math
 

@@ -1,8 +1,8 @@
 """The map's skeletal figures that grow or stand in the fields (sunflower,
 scarecrow, pig, watermelon, pumpkin), the red dot of the piggy-bank button
-and the planet-gift icon. Drawn after the map's still pictures
-(art_map_figures), split into parts that move. Map figures have their
-origin at their middle, where the layout's placeholder stands."""
+and the planet-gift icon, in the style of the map's scenery
+(art_map_figures), in parts that move. Map figures have their origin at
+their middle, where the layout's placeholder stands."""
 
 import math
 

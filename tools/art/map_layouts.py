@@ -202,7 +202,7 @@ def prize_boxes(slots):
 def side_buttons():
     right = node("level_setting", [0, SIDE_Y], [
         button("btn_planet_gift", "images/map/btn_base_green.png", [RIGHT_X, 392], [104, 104], [
-            sprite("planet_gift", "spine/icon/icon.png", [52, 56], [96, 96])]),
+            node("planet_gift", [52, 56])]),
         nested("btn_starter_pack", "node_btn_starter_pack.csb", [RIGHT_X, 245]),
         nested("btn_watch", "node_btn_watch.csb", [RIGHT_X, 98]),
         button("btn_ranking_list", "images/map/btn_ranking.png", [RIGHT_X, -37], [104, 104]),
