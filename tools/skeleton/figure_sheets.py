@@ -19,15 +19,16 @@ import tempfile
 WINDOW = "720x1280"
 
 # (json file, animation, x, y, scale, seconds into the animation) on the
-# 720 x 1280 design screen; the title's Play button stands in the middle.
+# 720 x 1280 design screen, over the title's sky and meadow, clear of its
+# cottage (bottom left) and round buttons (bottom).
 SHEETS = {
     "figures-character": [
         ("in_the_game/in_the_game", "stanby", 130, 1050, 1.1, 0.5),
         ("in_the_game/in_the_game", "happy", 360, 1050, 1.1, 0.2),
         ("in_the_game/in_the_game", "win", 590, 1030, 1.1, 0.45),
-        ("in_the_game/in_the_game", "lose", 130, 300, 1.1, 0.8),
-        ("in_the_game/in_the_game", "boring", 360, 300, 1.1, 0.85),
-        ("in_the_game/in_the_game", "poor", 590, 300, 1.1, 0.3),
+        ("in_the_game/in_the_game", "lose", 150, 420, 1.1, 0.8),
+        ("in_the_game/in_the_game", "boring", 370, 420, 1.1, 0.85),
+        ("in_the_game/in_the_game", "poor", 590, 420, 1.1, 0.3),
     ],
     "figures-map": [
         ("mup_flower/mup_flower", "animation", 110, 1130, 1.4, 0.5),
@@ -40,13 +41,13 @@ SHEETS = {
         ("mup_pumpkin/mup_pumpkin", "1_pumpkin", 310, 900, 1.4, 0.4),
         ("bee/bee", "bee1_animation", 480, 920, 1.6, 0.6),
         ("red_dot2/red_dot2", "animation", 640, 920, 1.8, 0.15),
-        ("sheep/sheep", "sheep3", 120, 380, 1.4, 1.0),
-        ("sheep/sheep", "sheep2", 320, 390, 1.4, 0.25),
-        ("dog/dog", "shout", 510, 390, 1.4, 0.25),
-        ("icon/icon", "animation", 640, 170, 1.3, 0.3),
-        ("butterfly/butterfly", "animation", 120, 170, 1.6, 0.3),
-        ("mole/mole", "idle", 300, 170, 1.4, 0.5),
-        ("mole/mole", "mole up", 470, 170, 1.4, 0.4),
+        ("sheep/sheep", "sheep3", 150, 520, 1.4, 1.0),
+        ("sheep/sheep", "sheep2", 350, 530, 1.4, 0.25),
+        ("dog/dog", "shout", 560, 530, 1.4, 0.25),
+        ("icon/icon", "animation", 650, 330, 1.3, 0.3),
+        ("butterfly/butterfly", "animation", 300, 340, 1.6, 0.3),
+        ("mole/mole", "idle", 420, 320, 1.4, 0.5),
+        ("mole/mole", "mole up", 540, 320, 1.4, 0.4),
     ],
     "figures-dialogs": [
         ("piggybank/piggybank", "animation2", 180, 730, 0.85, 0.5),
@@ -54,8 +55,8 @@ SHEETS = {
         ("ad_free/free", "free", 140, 1180, 1.5, 0.2),
         ("ad_free/free", "new", 360, 1180, 1.5, 0.2),
         ("treasure_box_blue/treasure_box_blue", "standby", 590, 940, 0.45, 1.35),
-        ("main_menu/fox1", "1_start", 190, 120, 1.0, 0.45),
-        ("main_menu/fox1", "2_and", 520, 120, 1.0, 1.7),
+        ("main_menu/fox1", "1_start", 340, 140, 1.0, 0.45),
+        ("main_menu/fox1", "2_and", 580, 140, 1.0, 1.7),
     ],
 }
 
