@@ -37,14 +37,29 @@ SkeletonAnimation::Track* SkeletonAnimation::track(int index) {
 }
 
 std::unique_ptr<TrackEntry> SkeletonAnimation::makeEntry(int track, const std::string& name, bool loop,
-                                                        float delay) const {
+                                                        float delay) {
     if (!m_data) return nullptr;
     const SkeletonData::Animation* animation = m_data->findAnimation(name);
     if (!animation) {
         log("skeleton %s has no animation \"%s\"", m_data->getJsonFile().c_str(), name.c_str());
         return nullptr;
     }
-    return std::make_unique<TrackEntry>(track, name, *animation, loop, delay);
+    if (m_spareEntries.empty()) return std::make_unique<TrackEntry>(track, name, *animation, loop, delay);
+    std::unique_ptr<TrackEntry> entry = std::move(m_spareEntries.back());
+    m_spareEntries.pop_back();
+    *entry = TrackEntry(track, name, *animation, loop, delay);
+    return entry;
+}
+
+void SkeletonAnimation::recycle(std::unique_ptr<TrackEntry> entry) {
+    if (entry) m_spareEntries.push_back(std::move(entry));
+}
+
+void SkeletonAnimation::emptyTrack(Track& t) {
+    recycle(std::move(t.current));
+    for (auto& queued : t.queue) recycle(std::move(queued));
+    t.queue.clear();
+    t.started = false;
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int index, const std::string& name, bool loop) {
@@ -53,9 +68,8 @@ TrackEntry* SkeletonAnimation::setAnimation(int index, const std::string& name, 
     if (!t) return nullptr;
     ++m_generation;
     m_poseDirty = true;
-    t->queue.clear();
+    emptyTrack(*t);
     t->current = std::move(entry);
-    t->started = false;
     return t->current.get();
 }
 
@@ -95,12 +109,13 @@ void SkeletonAnimation::clearTrack(int index) {
     if (index < 0 || index >= static_cast<int>(m_tracks.size())) return;
     ++m_generation;
     m_poseDirty = true;
-    m_tracks[index] = Track();
+    emptyTrack(m_tracks[index]);
 }
 
 void SkeletonAnimation::clearTracks() {
     ++m_generation;
     m_poseDirty = true;
+    for (Track& t : m_tracks) emptyTrack(t);
     m_tracks.clear();
 }
 
@@ -196,8 +211,9 @@ void SkeletonAnimation::advance(int index, float dt) {
         }
         if (!switching) return;
         const double leftover = std::max(e->m_time - end, 0.0);
+        recycle(std::move(t->current));
         t->current = std::move(t->queue.front());
-        t->queue.pop_front();
+        t->queue.erase(t->queue.begin());
         t->started = false;
         e = t->current.get();
         e->m_time = leftover;

@@ -25,7 +25,6 @@
 #include "engine/ui/TrackEntry.h"
 #include "engine/ui/skeleton/SkeletonPose.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,7 +47,8 @@ public:
     static RefPtr<SkeletonAnimation> createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile);
     bool init(SkeletonData* data);
 
-    // Entries returned stay valid until they are replaced or cleared.
+    // Entries returned stay valid until they are replaced or cleared (the
+    // node reuses them for later entries afterwards).
     // Null when the name is unknown or the track index is outside
     // 0 … kMaxTracks − 1 (the track is left as it is).
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
@@ -87,18 +87,24 @@ public:
 private:
     struct Track {
         std::unique_ptr<TrackEntry> current;
-        std::deque<std::unique_ptr<TrackEntry>> queue;
+        std::vector<std::unique_ptr<TrackEntry>> queue; // a vector: its room stays for the next entries
         bool started = false; // the current entry's start was announced
     };
     // Null for an index outside 0 … kMaxTracks − 1.
     Track* track(int index);
-    std::unique_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop, float delay) const;
+    // A new entry, made from a spare one when there is one, so that a node
+    // that keeps changing animations stops allocating.
+    std::unique_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop, float delay);
+    void recycle(std::unique_ptr<TrackEntry> entry);
+    // Recycles the track's entries; it then plays and queues nothing.
+    void emptyTrack(Track& t);
     void advance(int index, float dt);
     // Rebuilds the pose from the tracks' current entries.
     void refreshPose();
 
     RefPtr<SkeletonData> m_data;
     std::vector<Track> m_tracks;
+    std::vector<std::unique_ptr<TrackEntry>> m_spareEntries;
     float m_timeScale = 1;
     bool m_flipX = false;
     Listener m_onComplete, m_onStart;
