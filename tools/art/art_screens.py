@@ -1,6 +1,6 @@
 """The pieces the screens' layouts put together: the HUD's bands, bar, badges,
 combo tag, pile icons and card markers; the result screens' and dialogs'
-panels, ribbons, rows, ticks and the locked piggy bank; the least map's
+panels, ribbons, rows, ticks and the piggy bank (open and locked); the least map's
 background. Same style as art_ui: cream panels with warm brown edges, gold
 accents on felt green, glossy round buttons, white captions with a dark
 outline. Sizes are in design units (one pixel per unit)."""
@@ -290,6 +290,7 @@ def draw_dialog_pieces(painter):
     inset(painter, "images/frame_inset.png", 300, 240)
     tick(painter, "images/icon_yes.png", "#49b649", "#1f5a1f", "\u2714")
     tick(painter, "images/icon_no.png", "#e0463a", "#6e130c", "\u2716")
+    piggy(painter, "images/piggy.png", False)
     piggy(painter, "images/piggy_locked.png", True)
     map_overlay(painter)
     # The win screen's star effects (the particle stand-in draws the texture).
