@@ -14,7 +14,6 @@
 #include "engine/ui/CSLoader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/SkeletonAnimation.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "frontend/SettingLayer.h"
 #include "host/HostBridge.h"
@@ -33,8 +32,6 @@ constexpr int kTextMore = 1; // "MORE GAME"
 constexpr int kMenuZ = 1, kLoadingZ = 2, kSettingsZ = 10, kShopZ = 12;
 constexpr float kLogoY = -20;
 constexpr int kIntroTag = 9101;
-// The fox's still picture, under its skeleton while no skeleton file exists.
-constexpr const char* kFoxStill = "images/login/fox.png";
 
 } // namespace
 
@@ -129,7 +126,6 @@ bool LoginLayer::buildBackground() {
 
     engine::SkeletonData* data = LoadSkeleton::getInstance()->GetSkeletonData("spine/main_menu/", "fox1.json", "fox1.atlas");
     engine::RefPtr<engine::SkeletonAnimation> fox = engine::SkeletonAnimation::createWithData(data);
-    if (!data) fox->addChild(engine::Sprite::create(kFoxStill), -1);
     fox->setVisible(false);
     foxPlace->addChild(fox);
     m_pFox = fox.get();
@@ -266,7 +262,6 @@ void LoginLayer::enterMenu() {
     m_pMenuTimeline->gotoFrameAndPlay(0, kMenuEnterEndFrame, false);
     m_pLogoTimeline->gotoFrameAndPlay(0, kLogoEndFrame, false);
     m_pFox->setVisible(true);
-    if (!m_pFox->getSkeletonData()) return; // the still picture stands in
     m_pFox->setAnimation(0, "1_start", false);
     m_pFox->addAnimation(0, "2_and", true);
 }

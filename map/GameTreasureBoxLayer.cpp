@@ -187,7 +187,7 @@ void GameTreasureBoxLayer::show(int mode) {
     }
     turnLights(true);
     for (engine::Node* text : {m_pTxCollect, m_pTxStarNum, m_pTxStar, m_pTxIndro}) text->setVisible(true);
-    m_pBoxAniPos->setVisible(false); // the info page's chest, with its still
+    m_pBoxAniPos->setVisible(false); // the info page's chest
     m_pImgLight->setPosition(kLightInfoPos);
     m_pLandingChest->setVisible(false);
     m_pOpeningChest->setVisible(false);

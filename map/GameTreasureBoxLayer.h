@@ -10,8 +10,8 @@
 // on which the map pays the row. Showing mode 1 counts the opening
 // ("box_open_times" + 1).
 //
-// Skeletons draw nothing yet: the chest's figures (spine/treasure_box_blue/)
-// are built and played, and the layout carries still pictures under them.
+// The chest is drawn by its figures (spine/treasure_box_blue/): one on the
+// info page, two on the chest button (landing, opening).
 
 #include "map/SingletonDialog.h"
 #include "engine/ui/Widget.h"

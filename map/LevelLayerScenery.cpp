@@ -6,11 +6,10 @@
 #include "app/common/LayoutWidget.h"
 #include "app/common/LoadSkeleton.h"
 #include "engine/actions/Actions.h"
-#include "engine/services/FileUtils.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SkeletonAnimation.h"
-#include "engine/ui/Sprite.h"
 #include "map/LevelLayer.h"
 #include "map/MapItemPos.h"
 
@@ -50,6 +49,8 @@ constexpr MapAnimal kAnimals[] = {
 };
 
 constexpr float kMirroredSpeed = 0.85f;
+// The pig on the piggy-bank button.
+constexpr float kPiggyFigureSpeed = 0.9f, kPiggyFigureScale = 0.28f;
 // The animals' idle timer: +0.01 a frame, a new play at 5.
 constexpr float kMoleStep = 0.01f, kMolePeriod = 5.0f;
 // The windmill sails: a turn every 6 s.
@@ -57,17 +58,19 @@ constexpr float kWindTurnSeconds = 6;
 // The player marker's bob: 15 up and down again, 0.9 s each way.
 constexpr float kBobHeight = 15, kBobSeconds = 0.9f;
 
-// A still picture of the figure, shown under its skeleton while skeletons
-// draw nothing: "<animation>.png" in the figure's folder, else
-// "<folder>.png".
-void addStillPicture(engine::Node* figure, const std::string& folder, const std::string& animation) {
-    auto* files = engine::FileUtils::getInstance();
-    for (const std::string& name : {animation, folder}) {
-        const std::string file = "spine/" + folder + "/" + name + ".png";
-        if (!files->isFileExist(file)) continue;
-        figure->addChild(engine::Sprite::create(file), -1);
-        return;
-    }
+// A figure from "spine/<folder>/<folder>.json" on `holder` at `at`, playing
+// `animation` in a loop; null when the skeleton cannot be read.
+engine::SkeletonAnimation* addLoopingFigure(engine::Node* holder, const std::string& folder, const char* animation,
+                                            engine::Vec2 at) {
+    engine::SkeletonData* data =
+        LoadSkeleton::getInstance()->GetSkeletonData("spine/" + folder + "/", folder + ".json", folder + ".atlas");
+    if (data == nullptr) return nullptr;
+    engine::RefPtr<engine::SkeletonAnimation> figure = engine::SkeletonAnimation::createWithData(data);
+    figure->setAnchorPoint({0.5f, 0.5f});
+    figure->setPosition(at);
+    figure->setAnimation(0, animation, true);
+    holder->addChild(figure);
+    return figure.get();
 }
 
 } // namespace
@@ -92,13 +95,20 @@ void LevelLayer::buildScenery(engine::Node* page1) {
     m_pUserMarker->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::MoveBy::create(kBobSeconds, {0, kBobHeight}),
                                  engine::MoveBy::create(kBobSeconds, {0, -kBobHeight}))));
-    if (engine::SkeletonData* data =
-            LoadSkeleton::getInstance()->GetSkeletonData("spine/level_icon/", "level_icon.json", "level_icon.atlas")) {
-        engine::RefPtr<engine::SkeletonAnimation> icon = engine::SkeletonAnimation::createWithData(data);
-        icon->setAnchorPoint({0.5f, 0.5f});
-        icon->setPosition({27, 38});
-        icon->setAnimation(0, "stanby", true);
-        m_pUserMarker->addChild(icon);
+    addLoopingFigure(m_pUserMarker, "level_icon", "stanby", {27, 38});
+
+    // The side buttons' figures: the piggy bank's red dot and pig, the
+    // planet gift's birds in place of its picture.
+    const engine::Size dot = m_pPiggyRedCircle->getContentSize();
+    addLoopingFigure(m_pPiggyRedCircle, "red_dot2", "animation", {dot.width / 2, dot.height / 2});
+    if (engine::Node* holder = m_pBtnPiggyBank->getChildByName("ic_piggy")) {
+        if (engine::SkeletonAnimation* pig = addLoopingFigure(holder, "piggybank", "animation2", {23.5f, -25})) {
+            pig->setTimeScale(kPiggyFigureSpeed);
+            pig->setScale(kPiggyFigureScale);
+        }
+    }
+    if (engine::Node* gift = m_pPlanetGiftNode->getChildByName("planet_gift")) {
+        if (addLoopingFigure(m_pPlanetGiftNode, "icon", "animation", gift->getPosition())) gift->setVisible(false);
     }
 
     m_pCurrentParticle->setLocalZOrder(4);
@@ -125,7 +135,6 @@ void LevelLayer::createMapSpineAni() {
             if (animal.mirrored) {
                 figure->setFlippedX(true);
                 figure->setTimeScale(kMirroredSpeed);
-                figure->setScaleX(-animal.scale); // the still picture turns with it
             }
             if (folder == "mole") {
                 figure->setAnimation(0, "mole up", false);
@@ -136,7 +145,6 @@ void LevelLayer::createMapSpineAni() {
             }
             if (folder == "dog") m_apDogs.push_back(figure.get());
             if (folder == "butterfly") m_apButterflies.push_back(figure.get());
-            addStillPicture(figure, folder, animal.animation);
             placeholder->getParent()->addChild(figure, placeholder->getLocalZOrder());
         }
     }

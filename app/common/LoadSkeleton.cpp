@@ -11,6 +11,5 @@ engine::SkeletonData* LoadSkeleton::GetSkeletonData(const std::string& folder, c
     auto found = m_cache.find(key);
     if (found != m_cache.end()) return found->second.get();
     engine::RefPtr<engine::SkeletonData> data = engine::SkeletonData::create(folder + jsonFile, folder + atlasFile);
-    if (!data) return nullptr;
-    return m_cache.emplace(std::move(key), std::move(data)).first->second.get();
+    return m_cache.emplace(std::move(key), std::move(data)).first->second.get(); // null is kept too
 }

@@ -1,51 +1,51 @@
 #include "engine/ui/SkeletonData.h"
 
 #include "engine/core/Log.h"
-#include "engine/services/FileUtils.h"
 #include "engine/ui/JsonReader.h"
+#include "engine/ui/skeleton/SkeletonAtlas.h"
+#include "engine/ui/skeleton/SkeletonReader.h"
 
 #include <algorithm>
 
 namespace engine {
 
-namespace {
-// The largest "time" number anywhere inside `value`; 0 when there is none.
-float latestTime(const nlohmann::json& value) {
-    float latest = 0;
-    if (value.is_object()) {
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            if (it.key() == "time" && it.value().is_number())
-                latest = std::max(latest, it.value().get<float>());
-            else
-                latest = std::max(latest, latestTime(it.value()));
-        }
-    } else if (value.is_array()) {
-        for (const auto& item : value) latest = std::max(latest, latestTime(item));
-    }
-    return latest;
-}
-} // namespace
-
 bool SkeletonData::init(const std::string& jsonFile, const std::string& atlasFile) {
     m_jsonFile = jsonFile;
-    std::optional<nlohmann::json> data = JsonReader::loadFile(jsonFile, "skeleton file");
-    if (!data) return false;
-    if (!FileUtils::getInstance()->isFileExist(atlasFile)) log("skeleton atlas not found: %s", atlasFile.c_str());
-    JsonReader root(*data, jsonFile);
-    const nlohmann::json* animations = root.find("animations");
-    if (!animations || !animations->is_object()) return true; // a skeleton without animations
-    for (auto it = animations->begin(); it != animations->end(); ++it) {
-        JsonReader animation(it.value(), jsonFile + " animation " + it.key());
-        float duration = animation.getFloat("duration", 0);
-        if (duration <= 0) duration = latestTime(it.value());
-        m_durations[it.key()] = duration > 0 ? duration : kDefaultDuration;
+    std::optional<nlohmann::json> root = JsonReader::loadFile(jsonFile, "skeleton file");
+    if (!root) return false;
+    SkeletonAtlas atlas;
+    std::string atlasError;
+    atlas.load(atlasFile, atlasError); // without it the skeleton animates and draws nothing
+    SkeletonReader reader(*this, atlas);
+    if (!reader.read(*root)) {
+        log("skeleton file %s is malformed: %s", jsonFile.c_str(), reader.getError().c_str());
+        return false;
     }
+    if (!atlasError.empty()) log("%s", atlasError.c_str());
+    if (!reader.getMissingRegions().empty())
+        log("skeleton %s: atlas %s lacks %s", jsonFile.c_str(), atlasFile.c_str(), reader.getMissingRegions().c_str());
+    m_picture = atlas.getPicture();
     return true;
 }
 
+const SkeletonData::Animation* SkeletonData::findAnimation(const std::string& name) const {
+    auto it = m_animations.find(name);
+    return it == m_animations.end() ? nullptr : &it->second;
+}
+
 float SkeletonData::getDuration(const std::string& name) const {
-    auto it = m_durations.find(name);
-    return it == m_durations.end() ? 0 : it->second;
+    const Animation* animation = findAnimation(name);
+    return animation ? animation->duration : 0;
+}
+
+int SkeletonData::findBone(std::string_view name) const {
+    auto it = std::find_if(m_bones.begin(), m_bones.end(), [&](const Bone& b) { return b.name == name; });
+    return it == m_bones.end() ? -1 : static_cast<int>(it - m_bones.begin());
+}
+
+int SkeletonData::findSlot(std::string_view name) const {
+    auto it = std::find_if(m_slots.begin(), m_slots.end(), [&](const Slot& s) { return s.name == name; });
+    return it == m_slots.end() ? -1 : static_cast<int>(it - m_slots.begin());
 }
 
 } // namespace engine

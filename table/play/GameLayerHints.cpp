@@ -13,8 +13,10 @@ using namespace engine;
 
 namespace {
 
-// Where the character stands beside the piles, and when it comes in.
-constexpr Vec2 kCharacterPos{130, 250};
+// Where the character stands, left of the piles and under the lowest cards
+// of any level, how big, and when it comes in.
+constexpr Vec2 kCharacterPos{120, 160};
+constexpr float kCharacterScale = 0.6f;
 constexpr float kCharacterEntrance = 1.3f;
 constexpr float kTipFade = 0.5f;
 // The idle clock grows by this each frame; past the limit the idle
@@ -72,6 +74,7 @@ void GameLayer::buildCharacter() {
     if (!data) return;
     RefPtr<SkeletonAnimation> character = SkeletonAnimation::createWithData(data);
     character->setPosition(kCharacterPos);
+    character->setScale(kCharacterScale);
     character->setVisible(false);
     addChild(character, 2);
     m_pCharacter = character.get();

@@ -12,6 +12,7 @@
 #include "i18n/I18N.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -117,6 +118,29 @@ TEST_F(CommandInterpreterTest, WaitRunsWholeFramesRoundedUp) {
         run(command);
         EXPECT_EQ(director->getTotalFrames() - before, static_cast<uint64_t>(frames)) << command;
     }
+}
+
+TEST_F(CommandInterpreterTest, SkeletonsListWhatEachPlaysAndDraws) {
+    run("launch\n");
+    // The title's fox waits hidden for the menu to enter.
+    auto fox = nlohmann::json::parse(run("skeletons\n").at(0))["skeletons"].at(0);
+    EXPECT_EQ(fox["file"], "spine/main_menu/fox1.json");
+    EXPECT_EQ(fox["visible"], false);
+    EXPECT_EQ(fox["attachments"], 0);
+
+    // A flipped mole rising from its hill, next to it.
+    EXPECT_TRUE(run("show-skeleton spine/mole/mole.json 300 400 -1.5 mole up\n").empty());
+    auto list = nlohmann::json::parse(run("frames 1\nskeletons\n").at(0))["skeletons"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1]["file"], "spine/mole/mole.json");
+    EXPECT_EQ(list[1]["animations"], nlohmann::json::array({"mole up"}));
+    EXPECT_GT(list[1]["attachments"].get<int>(), 0);
+    EXPECT_EQ(list[1]["visible"], true);
+
+    for (const char* bad : {"show-skeleton spine/mole/mole.atlas 1 1 1 idle", "show-skeleton spine/none.json 1 1 1 idle",
+                            "show-skeleton spine/mole/mole.json 1 1 1 fly", "show-skeleton spine/mole/mole.json 1 y 1 idle",
+                            "show-skeleton spine/mole/mole.json 1 1 0 idle"})
+        EXPECT_NE(run(bad).at(0).find("\"error\""), std::string::npos) << bad;
 }
 
 TEST_F(CommandInterpreterTest, ClockSetsAndAdvancesTheWallClockWithoutFrames) {

@@ -170,8 +170,6 @@ def coin_rim(size):
 
 
 def draw_chest(painter):
-    painter.save("images/chest/chest_closed.png", chest(300, 256, BLUE, False))
-    painter.save("images/chest/chest_open.png", chest(300, 300, BLUE, True, lift=44))
     painter.save("images/chest/prize_closed.png", chest(150, 128, WOOD, False))
     painter.save("images/chest/prize_open.png", chest(150, 150, WOOD, True, lift=22))
     painter.save("images/chest/tool_coins.png", coin_pile(120))

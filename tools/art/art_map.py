@@ -51,9 +51,8 @@ def tiles():
 
 
 def animals(layer):
-    kids = []
-    for name, folder, x, y, mirrored in ANIMALS:
-        kids.append(map_layouts.sprite(name, "spine/%s/%s.png" % (folder, folder), [x, y], flipX=mirrored or None))
+    # Placeholders: the code puts each animal's skeleton where its node stands.
+    kids = [map_layouts.node(name, [x, y]) for name, folder, x, y, mirrored in ANIMALS]
     wx, wy = WINDMILL
     # The sails ("wind_", turned by the code) must be a direct child of the layer.
     kids[0:0] = [map_layouts.sprite("deco_windmill", "images/map/windmill.png", [wx, wy], anchor=[0.5, 0]),
@@ -82,7 +81,6 @@ def draw_map(painter):
     art_map_ui.draw_level_buttons(painter)
     art_map_ui.draw_status_bar(painter)
     art_map_ui.draw_side_buttons(painter)
-    art_map_ui.draw_spine_stills(painter)
     art_map_ui.draw_dialog_pieces(painter)
     painter.save("images/map/windmill.png", art_map_figures.windmill_tower())
     painter.save("images/map/windmill_sails.png", art_map_figures.windmill_sails())

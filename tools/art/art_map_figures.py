@@ -1,13 +1,13 @@
-"""Figures of the level map: the map animals' still pictures (one for each
-skeleton folder under spine/, the figure as it stands at the skeleton's
-scale 1), and the scenery pieces that the pages scatter beside the road
-(trees, barn, haystacks, lake, snowmen, ...). Cartoon style: flat fills with
+"""Figures of the level map: the planet gift's birds and present, and the
+scenery pieces that the pages scatter beside the road (trees, barn,
+haystacks, lake, snowmen, ...); the animals are skeletons, drawn by
+art_figures from the same shapes. Cartoon style: flat fills with
 a darker outline of the same hue, a soft highlight, a soft shadow on the
 ground. Sizes in design units (one pixel per unit)."""
 
 import math
 
-from art_common import GOLD, GOLD_DARK, rounded, text, FONT_RANK
+from art_common import GOLD, GOLD_DARK
 
 INK = "#3b2412"
 SHADOW = "#00000038"
@@ -48,216 +48,7 @@ def star_poly(cx, cy, outer, inner, n=5, turn=-90):
     return "polygon " + " ".join(pts)
 
 
-# --- map animals (spine stills) -------------------------------------------
-
-def mup_flower():
-    """A sunflower with a friendly face, leaves on its stalk, 96 x 130."""
-    w, h = 96, 130
-    a = canvas(w, h) + blurred_shadow(w, h, 48, 122, 24, 6)
-    a += fs("#3d8a2a", "#23561a", 3) + d("path 'M 48,124 C 46,100 50,80 48,56'")
-    a += fs("#5cb83a", "#23561a", 2) + d("path 'M 48,100 C 30,96 20,86 16,76 C 32,76 44,86 48,100 Z'",
-                                         "path 'M 48,90 C 64,84 74,74 80,64 C 64,64 52,74 48,90 Z'")
-    petals = []
-    for i in range(14):
-        ang = math.radians(i * 360 / 14)
-        x, y = 48 + 26 * math.cos(ang), 44 + 26 * math.sin(ang)
-        petals.append("ellipse %g,%g 11,6 0,360" % (x, y))
-    a += fs("#ffd23a", "#c98a10", 2)
-    for i, p in enumerate(petals):
-        ang = i * 360 / 14
-        x, y = 48 + 26 * math.cos(math.radians(ang)), 44 + 26 * math.sin(math.radians(ang))
-        a += ["-draw", "translate %g,%g rotate %g ellipse 0,0 13,7 0,360" % (x, y, ang)]
-    a += fs("#8a4f1c", "#5a3010", 3) + d("circle 48,44 48,64")
-    a += fs("#a5662a") + d("circle 48,44 48,60")
-    a += fs(INK) + d("ellipse 41,40 3,4 0,360", "ellipse 55,40 3,4 0,360")
-    a += fs("none", INK, 2.5) + d("arc 40,42 56,54 20,160")
-    a += fs("#ff8a8a90") + d("ellipse 36,50 4,3 0,360", "ellipse 60,50 4,3 0,360")
-    return a
-
-
-def scarecrow():
-    """Straw hat, patched shirt, arms on a cross pole, 120 x 160."""
-    w, h = 120, 160
-    a = canvas(w, h) + blurred_shadow(w, h, 60, 152, 26, 6)
-    a += fs("#8a5a2a", "#4a2c10", 3) + d("rectangle 56,60 64,154", "rectangle 10,66 110,74")
-    # shirt
-    a += fs("#d9534a", "#7a2018", 3) + d("polygon 36,70 84,70 90,118 30,118")
-    a += fs("#e87a6a") + d("rectangle 44,86 56,98")
-    a += fs("none", "#7a2018", 1.5) + d("line 44,92 56,92", "line 50,86 50,98")
-    a += fs("#3f6fb0", "#1f3f70", 3) + d("polygon 30,116 90,116 86,132 34,132")
-    # straw at the sleeves and hem
-    a += fs("none", "#e2b53a", 3)
-    for x in (12, 16, 20):
-        a += d("line %d,70 %d,82" % (x, x - 4))
-    for x in (100, 104, 108):
-        a += d("line %d,70 %d,82" % (x, x + 4))
-    for x in (40, 50, 60, 70, 80):
-        a += d("line %d,132 %d,142" % (x, x + 2))
-    # head and hat
-    a += fs("#f1d9a0", "#8a6a30", 3) + d("circle 60,48 60,68")
-    a += fs(INK) + d("circle 53,46 53,49", "circle 67,46 67,49")
-    a += fs("none", INK, 2) + d("path 'M 52,56 Q 60,62 68,56'")
-    a += fs("#e0a03a", "#7a4a10", 3) + d("ellipse 60,30 34,8 0,360")
-    a += d("path 'M 42,30 C 44,8 76,8 78,30 Z'")
-    a += fs("#b8452e", "none") + d("rectangle 43,22 77,27")
-    return a
-
-
-def pig():
-    """A pink pig standing on the grass, looking out, 116 x 86."""
-    w, h = 116, 86
-    pink, dark, light = "#f7a8b8", "#c0607a", "#ffd3dd"
-    a = canvas(w, h) + blurred_shadow(w, h, 58, 78, 44, 7)
-    a += fs(pink, dark, 3) + d("roundrectangle 30,56 42,80 5,5", "roundrectangle 76,56 88,80 5,5")
-    a += fs("none", dark, 3) + d("path 'M 100,40 C 112,34 110,24 104,28 C 100,32 108,36 112,30'")
-    a += fs(pink, dark, 3) + d("ellipse 62,44 42,28 0,360")
-    a += d("roundrectangle 40,60 52,82 5,5", "roundrectangle 66,60 78,82 5,5")
-    a += fs("#ffffff55", "none") + d("ellipse 58,28 26,8 0,360")
-    # head
-    a += fs(pink, dark, 3) + d("circle 30,38 30,62", "polygon 16,20 14,4 30,14", "polygon 40,16 50,4 48,22")
-    a += fs(light, dark, 3) + d("ellipse 18,44 11,9 0,360")
-    a += fs(dark) + d("ellipse 15,44 2,3 0,360", "ellipse 21,44 2,3 0,360")
-    a += fs(INK) + d("circle 26,31 26,34", "circle 40,31 40,34")
-    a += fs("#ffffff") + d("circle 27,30 27,31", "circle 41,30 41,31")
-    a += fs("#ff7a9a90") + d("ellipse 38,46 5,3 0,360")
-    return a
-
-
-def watermelon(shadow=True):
-    """A striped watermelon with a cut slice leaning on it, 96 x 70."""
-    w, h = 96, 70
-    a = canvas(w, h) + (blurred_shadow(w, h, 48, 62, 40, 7) if shadow else [])
-    a += fs("#3f9a34", "#1f5a1a", 3) + d("ellipse 44,38 36,24 0,360")
-    a += fs("none", "#1f6a1a", 5)
-    for k in (-18, -6, 6, 18):
-        a += d("path 'M %g,16 Q %g,38 %g,60'" % (44 + k * 0.6, 44 + k * 1.4, 44 + k * 0.6))
-    a += fs("#ffffff40", "none") + d("ellipse 34,26 14,5 -15,360")
-    a += fs("#2c6e24", "#1f4a14", 2) + d("path 'M 44,15 C 44,8 50,6 52,4'")
-    # slice
-    a += fs("#3f9a34", "#1f5a1a", 2.5) + d("path 'M 60,62 A 17,17 0 0,1 94,62 Z'")
-    a += fs("#f3fbe0", "none") + d("path 'M 63,61 A 14,14 0 0,1 91,61 Z'")
-    a += fs("#ff5a5a", "none") + d("path 'M 65,61 A 12,12 0 0,1 89,61 Z'")
-    a += fs(INK) + d("ellipse 71,56 1.5,2.5 0,360", "ellipse 77,52 1.5,2.5 0,360", "ellipse 83,56 1.5,2.5 0,360")
-    return a
-
-
-def pumpkin(shadow=True):
-    """A round orange pumpkin with a curly stalk and a leaf, 96 x 84."""
-    w, h = 96, 84
-    a = canvas(w, h) + (blurred_shadow(w, h, 48, 76, 40, 7) if shadow else [])
-    a += fs("#f08a1e", "#a04a08", 3)
-    a += d("ellipse 28,48 22,26 0,360", "ellipse 68,48 22,26 0,360", "ellipse 48,48 24,28 0,360")
-    a += fs("none", "#c0620e", 2) + d("path 'M 38,24 Q 32,48 38,74'", "path 'M 58,24 Q 64,48 58,74'")
-    a += fs("#ffffff45", "none") + d("ellipse 40,34 8,10 0,360")
-    a += fs("#6a8a2a", "#3a4a10", 3) + d("path 'M 46,22 L 44,8 L 52,6 L 52,22 Z'")
-    a += fs("#5cb83a", "#2a6a1a", 2) + d("path 'M 52,14 C 62,4 76,8 80,14 C 70,18 60,20 52,14 Z'")
-    a += fs("none", "#3a7a1a", 2) + d("path 'M 44,12 C 36,4 30,14 36,16'")
-    return a
-
-
-def bee():
-    """A round striped bee with glassy wings, 54 x 46, facing left."""
-    w, h = 54, 46
-    a = canvas(w, h)
-    a += fs("#e6f6ffc0", "#8ab0c8", 2) + d("ellipse 30,12 10,8 -20,360", "ellipse 40,14 8,6 20,360")
-    a += fs("#ffd23a", INK, 2.5) + d("ellipse 28,30 18,13 0,360")
-    a += fs(INK, "none") + d("polygon 28,18 34,18 34,42 28,42", "polygon 38,20 42,22 42,39 38,40")
-    a += fs(INK) + d("polygon 45,30 52,28 46,34")
-    a += fs(INK) + d("circle 16,27 16,30")
-    a += fs("#ffffff") + d("circle 17,26 17,27")
-    a += fs("none", INK, 1.5) + d("path 'M 14,19 Q 10,10 6,10'", "path 'M 18,18 Q 16,8 12,6'")
-    return a
-
-
-def sheep():
-    """A fluffy white sheep with a dark face and legs, 104 x 84, facing left."""
-    w, h = 104, 84
-    a = canvas(w, h) + blurred_shadow(w, h, 54, 76, 38, 6)
-    a += fs("#3a3038", "#1a1418", 2) + d("roundrectangle 30,54 38,78 3,3", "roundrectangle 70,54 78,78 3,3",
-                                         "roundrectangle 40,56 48,80 3,3", "roundrectangle 62,56 70,80 3,3")
-    fluff = [(34, 40, 16), (50, 32, 17), (68, 34, 16), (80, 44, 13), (60, 50, 17), (40, 52, 14), (26, 46, 11)]
-    a += fs("#d8d2cc", "#8a847e", 3)
-    for x, y, r in fluff:
-        a += d("circle %g,%g %g,%g" % (x, y, x, y + r))
-    a += fs("#ffffff", "none")
-    for x, y, r in fluff:
-        a += d("circle %g,%g %g,%g" % (x - 1, y - 2, x - 1, y - 2 + r - 3))
-    # head
-    a += fs("#3a3038", "#1a1418", 2) + d("ellipse 20,34 12,15 -15,360", "ellipse 9,26 7,4 -30,360")
-    a += fs("#ffffff", "none") + d("circle 16,30 16,33", "circle 26,30 26,33")
-    a += fs(INK) + d("circle 16,31 16,32.5", "circle 26,31 26,32.5")
-    a += fs("#ffffff", "#8a847e", 2) + d("circle 22,20 22,27", "circle 30,22 30,28")
-    return a
-
-
-def dog():
-    """A brown-and-white dog sitting up, ears down, 92 x 96."""
-    w, h = 92, 96
-    brown, dark, cream = "#b8763a", "#6a3a14", "#f6e6c8"
-    a = canvas(w, h) + blurred_shadow(w, h, 46, 88, 30, 6)
-    a += fs("none", dark, 5) + d("path 'M 68,78 C 84,74 86,58 80,50'")
-    a += fs(brown, dark, 3) + d("path 'M 26,88 C 20,60 30,44 46,44 C 62,44 72,60 66,88 Z'")
-    a += fs(cream, "none") + d("path 'M 36,86 C 34,66 40,56 46,56 C 52,56 58,66 56,86 Z'")
-    a += fs(cream, dark, 3) + d("ellipse 36,86 8,5 0,360", "ellipse 56,86 8,5 0,360")
-    # head
-    a += fs(brown, dark, 3) + d("circle 46,32 46,54")
-    a += fs("#7a4418", dark, 3) + d("path 'M 26,22 C 14,26 14,46 22,50 C 28,44 30,32 30,24 Z'",
-                                      "path 'M 66,22 C 78,26 78,46 70,50 C 64,44 62,32 62,24 Z'")
-    a += fs(cream, "none") + d("ellipse 46,42 12,9 0,360")
-    a += fs(INK) + d("ellipse 46,36 5,4 0,360", "circle 38,28 38,31.5", "circle 54,28 54,31.5")
-    a += fs("#ffffff") + d("circle 39,27 39,28", "circle 55,27 55,28")
-    a += fs("none", INK, 2) + d("path 'M 40,44 Q 46,48 52,44'")
-    a += fs("#ff6a7a", "#a03040", 1.5) + d("roundrectangle 43,46 49,54 3,3")
-    a += fs("#d9534a", "#7a2018", 2) + d("roundrectangle 30,52 62,57 2,2")
-    a += fs(GOLD, GOLD_DARK, 1.5) + d("circle 46,60 46,64")
-    return a
-
-
-def butterfly():
-    """Two-tone wings spread, 60 x 50."""
-    w, h = 60, 50
-    a = canvas(w, h)
-    a += fs("#ff8ac8", "#a0306a", 2) + d("path 'M 30,24 C 18,2 2,6 6,20 C 8,28 20,28 30,24 Z'",
-                                         "path 'M 30,24 C 42,2 58,6 54,20 C 52,28 40,28 30,24 Z'")
-    a += fs("#ffd23a", "#a0306a", 2) + d("path 'M 30,26 C 20,30 10,38 16,44 C 22,48 28,36 30,26 Z'",
-                                         "path 'M 30,26 C 40,30 50,38 44,44 C 38,48 32,36 30,26 Z'")
-    a += fs("#ffffffb0", "none") + d("circle 14,16 14,19", "circle 46,16 46,19")
-    a += fs(INK, "none") + d("ellipse 30,28 3,13 0,360")
-    a += fs("none", INK, 1.5) + d("path 'M 29,16 Q 24,6 20,6'", "path 'M 31,16 Q 36,6 40,6'")
-    return a
-
-
-def mole():
-    """A mole peeking out of its hill of earth, paws on the edge, 86 x 76."""
-    w, h = 86, 76
-    a = canvas(w, h) + blurred_shadow(w, h, 43, 66, 38, 6)
-    fur, dark = "#6a5a6e", "#342a38"
-    a += fs(fur, dark, 3) + d("path 'M 22,56 C 20,30 30,14 43,14 C 56,14 66,30 64,56 Z'")
-    a += fs("#ffffff25", "none") + d("ellipse 38,26 10,6 0,360")
-    a += fs(INK) + d("circle 35,30 35,33", "circle 51,30 51,33")
-    a += fs("#ffffff") + d("circle 36,29 36,30", "circle 52,29 52,30")
-    a += fs("#ff8aa8", "#a04060", 2) + d("ellipse 43,40 7,5 0,360")
-    a += fs("none", dark, 1.2) + d("line 30,42 18,40", "line 30,45 18,47", "line 56,42 68,40", "line 56,45 68,47")
-    a += fs("#ffffff", "#a0a0a0", 1) + d("rectangle 40,46 46,51")
-    # earth
-    a += fs("#8a5a30", "#4a2c10", 3) + d("path 'M 4,68 C 8,50 24,50 28,54 C 34,50 52,50 58,54 C 62,50 80,50 82,68 Z'")
-    a += fs("#a8703c", "none") + d("ellipse 24,58 7,3 0,360", "ellipse 62,58 7,3 0,360")
-    a += fs("#f2b8c8", "#a04060", 2) + d("ellipse 30,54 7,4 0,360", "ellipse 56,54 7,4 0,360")
-    a += fs("#6a4020", "none") + d("circle 12,64 12,66", "circle 72,62 72,64", "circle 40,64 40,66")
-    return a
-
-
-def level_icon():
-    """The player's face in the marker: the mascot's card with a smile, 46 x 46."""
-    w, h = 46, 46
-    a = canvas(w, h)
-    a += fs("#fffdf6", "#b9a88c", 2) + d("roundrectangle 9,4 37,42 5,5")
-    a += text(-7, -12, "A", FONT_RANK, 11, "#d11f2f", gravity="Center")
-    a += fs(INK) + d("ellipse 18,20 2.5,3.5 0,360", "ellipse 28,20 2.5,3.5 0,360")
-    a += fs("#c0262f", INK, 1.5) + d("path 'M 16,28 Q 23,37 30,28 Z'")
-    a += fs("#ff8aa080", "none") + d("ellipse 13,27 3,2 0,360", "ellipse 33,27 3,2 0,360")
-    return a
-
+# --- the planet gift ----------------------------------------------------------
 
 def planet_icon():
     """Two blue birds carrying a gift box between them, 104 x 100."""
@@ -278,12 +69,6 @@ def planet_icon():
         a += fs("#ffb43a", "#a0600a", 1) + d("polygon %g,28 %g,30 %g,32" % (cx + 12 * flip, cx + 19 * flip,
                                                                         cx + 12 * flip))
     return a
-
-
-def red_dot():
-    """The piggy button's alert: a red dot with a white shine, 32 x 32."""
-    return canvas(32, 32) + fs("#ffffff") + d("circle 16,16 16,1") + fs("#e8302a") + d("circle 16,16 16,4") + \
-        fs("#ffffff90") + d("ellipse 13,11 4,2.5 0,360")
 
 
 # --- scenery ----------------------------------------------------------------
@@ -641,30 +426,3 @@ def windmill_sails():
     a += fs("#8a5a2a", "#3a2010", 3) + d("circle %d,%d %d,%d" % (c, c, c, c + 12))
     a += fs(GOLD, GOLD_DARK, 2) + d("circle %d,%d %d,%d" % (c, c, c, c + 5))
     return a
-
-
-# Separate stills for the animations that draw one part of a figure (its
-# shadow, or the figure without it); the same canvas, so they line up.
-SPINE_PARTS = {
-    "mup_watermelon": {"1_watermelon": lambda: watermelon(False),
-                       "2_saidow": lambda: canvas(96, 70) + blurred_shadow(96, 70, 48, 62, 40, 7)},
-    "mup_pumpkin": {"1_pumpkin": lambda: pumpkin(False),
-                    "2_shadow": lambda: canvas(96, 84) + blurred_shadow(96, 84, 48, 76, 40, 7)},
-}
-
-SPINE_FIGURES = {
-    # folder: (drawing, {animation: seconds})
-    "mup_flower": (mup_flower, {"animation": 2.0}),
-    "mup_Scarecrow": (scarecrow, {"animation": 2.4}),
-    "mup_pig": (pig, {"animation": 2.0}),
-    "mup_watermelon": (watermelon, {"1_watermelon": 1.6, "2_saidow": 1.6}),
-    "mup_pumpkin": (pumpkin, {"1_pumpkin": 1.6, "2_shadow": 1.6}),
-    "bee": (bee, {"bee1_animation": 3.0}),
-    "sheep": (sheep, {"sheep2": 2.2, "sheep3": 2.6}),
-    "dog": (dog, {"idle": 2.0, "shout": 1.2}),
-    "butterfly": (butterfly, {"animation": 2.4, "animation2": 1.6}),
-    "mole": (mole, {"idle": 2.0, "mole up": 0.8, "mole down": 0.8}),
-    "level_icon": (level_icon, {"stanby": 1.8}),
-    "icon": (planet_icon, {"animation": 2.0}),
-    "red_dot2": (red_dot, {"animation": 1.2}),
-}

@@ -213,41 +213,6 @@ def draw_side_buttons(painter):
     painter.save("images/map/btn_good.png", round_button(s, "#9fe07a", "#2c7a2c", "#1f5a1f", good))
 
 
-def draw_spine_stills(painter):
-    import json
-    for folder, (figure, animations) in F.SPINE_FIGURES.items():
-        painter.save("spine/%s/%s.png" % (folder, folder), figure())
-        for part, drawing in F.SPINE_PARTS.get(folder, {}).items():
-            painter.save("spine/%s/%s.png" % (folder, part), drawing())
-        write_skeleton(painter, folder, animations)
-    # the piggy bank's skeleton is shown at scale 0.28: its still is big
-    from art_screens import piggy
-
-    class Keep:
-        def save(self, name, args):
-            self.args = args
-    keep = Keep()
-    piggy(keep, "", False)
-    painter.save("spine/piggybank/piggybank.png", ["-size", "340x280", "xc:none", "-affine", "2,0,0,2,0,0"] +
-                 keep.args[3:])
-    write_skeleton(painter, "piggybank", {"animation": 2.0, "animation2": 2.0})
-
-
-def write_skeleton(painter, folder, animations):
-    import json
-    png = painter.path("spine/%s/%s.png" % (folder, folder))
-    import subprocess
-    size = subprocess.run(["identify", "-format", "%w,%h", png], check=True, capture_output=True,
-                          text=True).stdout.strip()
-    w, h = (int(v) for v in size.split(","))
-    with open(painter.path("spine/%s/%s.json" % (folder, folder)), "w") as f:
-        f.write('{\n "skeleton": {"name": "%s", "width": %d, "height": %d},\n "animations": {\n' % (folder, w, h))
-        f.write(",\n".join('  %s: {"duration": %g}' % (json.dumps(n), t) for n, t in animations.items()))
-        f.write("\n }\n}\n")
-    with open(painter.path("spine/%s/%s.atlas" % (folder, folder)), "w") as f:
-        f.write("\n%s.png\nsize: %d,%d\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n" % (folder, w, h))
-
-
 def _card(painter, name, w, h, angle, x, y):
     """Compose args placing a card picture of the game (res/card/NAME) at (x, y), turned."""
     return ["(", painter.path("card/" + name), "-resize", "%dx%d!" % (w, h), "-background", "none", "-rotate",

@@ -1,6 +1,6 @@
 """The pieces the screens' layouts put together: the HUD's bands, bar, badges,
 combo tag, pile icons and card markers; the result screens' and dialogs'
-panels, ribbons, rows, ticks, piggy bank and mascot; the least map's
+panels, ribbons, rows, ticks and the piggy bank (open and locked); the least map's
 background. Same style as art_ui: cream panels with warm brown edges, gold
 accents on felt green, glossy round buttons, white captions with a dark
 outline. Sizes are in design units (one pixel per unit)."""
@@ -241,56 +241,6 @@ def piggy_args(locked=False):
     return args
 
 
-def mascot(painter, name, mood):
-    """Tablora's mascot, an ace of hearts with a face: "happy" cheers with its
-    arms up, "sad" hangs them, "worried" holds its cheeks. 170 x 200."""
-    w, h = 170, 200
-    body = "roundrectangle 35,30 135,170 14,14"
-    arms = {
-        "happy": ["line 38,90 8,44", "line 132,90 162,44"],
-        "sad": ["line 38,110 18,150", "line 132,110 152,150"],
-        "worried": ["line 38,100 22,80", "line 132,100 148,80"],
-    }[mood]
-    hands = {"happy": [(8, 44), (162, 44)], "sad": [(18, 150), (152, 150)], "worried": [(22, 80), (148, 80)]}[mood]
-    args = ["-size", "%dx%d" % (w, h), "xc:none", "-stroke", "#3b2412", "-strokewidth", 7, "-fill", "none"]
-    for a in arms:
-        args += ["-draw", a]
-    # legs
-    args += ["-draw", "line 65,168 60,192", "-draw", "line 105,168 110,192",
-             "-fill", "#3b2412", "-draw", "ellipse 56,194 10,5 0,360", "-draw", "ellipse 114,194 10,5 0,360"]
-    args += ["-fill", "#fffdf6", "-stroke", "#b9a88c", "-strokewidth", 3, "-draw", body]
-    args += text(-26, -52, "A", FONT_RANK, 30, RED, gravity="Center")
-    args += text(-27, -28, HEART, FONT_SYMBOL, 20, RED, gravity="Center")
-    args += text(0, 52, HEART, FONT_SYMBOL, 40, RED, gravity="Center")
-    args += ["-stroke", "none"]
-    for hx, hy in hands:
-        args += ["-fill", "#fffdf6", "-stroke", "#3b2412", "-strokewidth", 3, "-draw",
-                 "circle %d,%d %d,%d" % (hx, hy, hx, hy + 9)]
-    eye_y = 88
-    if mood == "happy":
-        args += ["-fill", "none", "-stroke", "#3b2412", "-strokewidth", 5,
-                 "-draw", "arc 58,%d 78,%d 180,360" % (eye_y - 6, eye_y + 10),
-                 "-draw", "arc 92,%d 112,%d 180,360" % (eye_y - 6, eye_y + 10),
-                 "-fill", "#c0262f", "-stroke", "#3b2412", "-strokewidth", 3,
-                 "-draw", "path 'M 66,108 Q 85,138 104,108 Z'"]
-    else:
-        args += ["-fill", "#3b2412", "-stroke", "none", "-draw", "ellipse 68,%d 7,9 0,360" % eye_y,
-                 "-draw", "ellipse 102,%d 7,9 0,360" % eye_y,
-                 "-fill", "#ffffff", "-draw", "circle 70,%d 70,%d" % (eye_y - 3, eye_y - 1),
-                 "-draw", "circle 104,%d 104,%d" % (eye_y - 3, eye_y - 1),
-                 "-fill", "none", "-stroke", "#3b2412", "-strokewidth", 4]
-        if mood == "sad":
-            args += ["-draw", "arc 70,116 100,134 200,340",
-                     "-draw", "line 56,78 76,72", "-draw", "line 114,78 94,72",
-                     "-fill", "#7cc6ff", "-stroke", "none", "-draw", "ellipse 60,104 4,7 0,360"]
-        else:
-            args += ["-draw", "ellipse 85,120 8,6 0,360",
-                     "-draw", "line 58,76 76,72", "-draw", "line 112,76 94,72"]
-    args += ["-fill", "#ff8aa080", "-stroke", "none", "-draw", "ellipse 52,106 8,5 0,360",
-             "-draw", "ellipse 118,106 8,5 0,360"]
-    painter.save(name, args)
-
-
 def map_overlay(painter):
     """The least map's decoration over the felt: a top band with a star and a
     heart beside the star and life counts, and a dark medallion behind the
@@ -342,8 +292,6 @@ def draw_dialog_pieces(painter):
     tick(painter, "images/icon_no.png", "#e0463a", "#6e130c", "\u2716")
     piggy(painter, "images/piggy.png", False)
     piggy(painter, "images/piggy_locked.png", True)
-    for mood in ("happy", "sad", "worried"):
-        mascot(painter, "images/mascot_%s.png" % mood, mood)
     map_overlay(painter)
     # The win screen's star effects (the particle stand-in draws the texture).
     # Twinkles around a landed star, clear in the middle so the star shows.

@@ -1,6 +1,6 @@
 """The title screen and the settings panel: the title's landscape, its
-cloud, cottage and pinwheel, the logo and its glint, the fox's still
-picture, the menu's buttons and round icons, the loading bar, and the
+cloud, cottage and pinwheel, the logo and its glint (the fox is a
+skeleton of art_figures), the menu's buttons and round icons, the loading bar, and the
 settings panel's board, rows, switch, language badges and icons. The
 layout files of both are written by title_layouts.py."""
 
@@ -72,41 +72,6 @@ def logo(painter):
     painter.save(T + "logo.png", args)
     painter.save(T + "logo_glint.png", ["-size", "70x200", "xc:none", "-fill", "#ffffff90",
                                         "-draw", "polygon 30,0 66,0 40,200 4,200", "-blur", "0x6"])
-
-
-def fox(painter):
-    """The fox sitting on the meadow, its still picture (260 x 280)."""
-    o, w, d = "#f28a2e", "#fff7ec", "#3a2416"
-    painter.save(T + "fox.png", ["-size", "260x280", "xc:none", "-stroke", d, "-strokewidth", 4,
-                                 # the tail, behind
-                                 "-fill", o, "-draw", "ellipse 200,210 46,70 0,360",
-                                 "-fill", w, "-draw", "ellipse 214,150 22,22 0,360",
-                                 # the body and chest
-                                 "-fill", o, "-draw", "ellipse 130,210 70,66 0,360",
-                                 "-fill", w, "-draw", "ellipse 130,220 36,48 0,360",
-                                 # paws
-                                 "-fill", d, "-draw", "ellipse 100,272 20,10 0,360",
-                                 "-draw", "ellipse 160,272 20,10 0,360",
-                                 # ears
-                                 "-fill", o, "-draw", "polygon 62,66 78,4 118,52",
-                                 "-draw", "polygon 198,66 182,4 142,52",
-                                 "-fill", d, "-draw", "polygon 74,30 78,8 92,26",
-                                 "-draw", "polygon 186,30 182,8 168,26",
-                                 # the head
-                                 "-fill", o, "-draw", "ellipse 130,96 76,58 0,360",
-                                 "-fill", w, "-stroke", "none", "-draw", "ellipse 96,118 38,28 0,360",
-                                 "-draw", "ellipse 164,118 38,28 0,360",
-                                 "-draw", "ellipse 130,128 30,22 0,360",
-                                 # eyes, nose, smile
-                                 "-fill", d, "-draw", "ellipse 100,90 9,12 0,360",
-                                 "-draw", "ellipse 160,90 9,12 0,360",
-                                 "-fill", "#ffffff", "-draw", "circle 103,86 103,82", "-draw", "circle 163,86 163,82",
-                                 "-fill", d, "-draw", "ellipse 130,116 11,8 0,360",
-                                 "-fill", "none", "-stroke", d, "-strokewidth", 3,
-                                 "-draw", "arc 116,118 130,138 20,160", "-draw", "arc 130,118 144,138 20,160",
-                                 # cheeks
-                                 "-stroke", "none", "-fill", "#ff9a9a80", "-draw", "ellipse 78,112 10,6 0,360",
-                                 "-draw", "ellipse 182,112 10,6 0,360"])
 
 
 def menu_pieces(painter):
@@ -190,7 +155,6 @@ def draw_title(painter):
     cloud(painter)
     cottage(painter)
     logo(painter)
-    fox(painter)
     menu_pieces(painter)
     settings_pieces(painter)
     title_layouts.write_all(os.path.join(painter.root, "..", "layouts"))

@@ -70,13 +70,13 @@ def treasure_box(folder):
         button("btn_close", "images/btn_close.png", [266, 360], [72, 72]),
     ])
     # The glow behind the chest in both modes, over the info page's panel;
-    # the info page's chest (its figure and a still under it) over the glow.
+    # the info page's chest over the glow: its figure stands 216 units (270 at
+    # its scale 0.8) above "box_ani_pos".
     game = node("game_node", [360, 640], [
         info,
         _node("sprite", "img_light", None, image="images/light_rays.png", position=[-56.58, 87.3], size=[440, 440],
               anchor=[0.5 - 56.58 / 440, 0.5], opacity=190, color=[255, 236, 170], z=1),
-        node("box_ani_pos", [0, 70], [
-            sprite("deco_chest_still", "images/chest/chest_closed.png", [0, 0], [250, 214])], z=2),
+        node("box_ani_pos", [0, -146], z=2),
     ])
     tools = []
     for t, (image, size) in enumerate(zip(TOOLS, TOOL_SIZES), 1):
@@ -85,10 +85,10 @@ def treasure_box(folder):
             sprite("deco_icon", image, [0, 0], size),
             caption("tx_num", "+1", [44, -48], 40, OUTLINE, 4, font=BODY),
         ], visible=False, z=3))
-    chest = button("btn_box_open", "images/chest/chest_closed.png", [360, 650], [300, 256], [
+    # The chest's figures draw the chest; the button is only where it is touched.
+    chest = button("btn_box_open", "", [360, 650], [300, 256], [
         _node("particle", "particle_star", None, file="particle/box_star.plist", position=[150, 150], z=2),
         node("panel", [0, 0], [
-            sprite("deco_chest_open", "images/chest/chest_open.png", [150, 150], [300, 300]),
             sprite("deco_badge", "images/chest/count_badge.png", [150, 70], [84, 84]),
             caption("tx_tool_count", "3", [150, 72], 44, BLUE_EDGE, 4, font=BODY)], z=3),
     ], z=2)
@@ -162,8 +162,8 @@ def piggy_bank(folder):
     game = node("game_node", [360, 640], [
         sprite("deco_bg", "images/panel_tall.png", [0, -10], [600, 900]),
         sprite("deco_rays", "images/light_rays.png", [0, 80], [460, 420], opacity=110, color=[255, 200, 220]),
-        node("piggy_ani_pos", [0, 190], [
-            sprite("deco_piggy_still", "images/piggy/piggy_big.png", [0, -150], [300, 250])]),
+        # The pig's figure stands at (0, -150) in it, its middle 171 units above.
+        node("piggy_ani_pos", [-14, 19]),
         main,
         first,
         sprite("deco_ribbon", "images/piggy/ribbon_pink.png", [0, 420], [520, 108]),

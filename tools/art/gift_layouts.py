@@ -82,7 +82,7 @@ def rate(folder):
         button("btn_close", "images/btn_close.png", [268, 370], [72, 72]),
         node("reneging_bg", [0, 180], [
             sprite("deco_glow", "images/light_glow.png", [0, 0], [260, 240], opacity=160),
-            node("node_ani_pos", [0, 0], [sprite("deco_mascot", "images/mascot_happy.png", [0, 0], [150, 176])])]),
+            node("node_ani_pos", [0, 0])]),
         node("deco_stars", [0, 40], stars),
         brown("text_des1", "5-Star ratings from you encourage", [0, -40], 26),
         brown("text_des2", "us to provide more great contents!", [0, -76], 26),

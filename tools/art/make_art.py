@@ -6,7 +6,7 @@ heavy rank, felt-green table, gold accents, rounded cream panels with warm
 brown edges, white captions with a dark outline. Run it after changing a
 picture; the results are committed (small PNGs, JPEG for full-screen art).
 
-    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map|title|promo|shop|chest]
+    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map|title|promo|shop|chest|figures]
 
 The promo group (the sample promotion set of tools/promo-server, not game
 assets) goes to tools/promo-server/sample/ instead, or to --promo-out.
@@ -24,6 +24,7 @@ sys.path.insert(0, HERE)
 
 import art_cards  # noqa: E402
 import art_chest  # noqa: E402
+import art_figures  # noqa: E402
 import art_map  # noqa: E402
 import art_promo  # noqa: E402
 import art_title  # noqa: E402
@@ -35,7 +36,8 @@ from art_common import Painter  # noqa: E402
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets", "res"))
-    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map", "title", "promo", "shop", "chest"])
+    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map", "title", "promo", "shop", "chest",
+                                           "figures"])
     parser.add_argument("--promo-out", default=os.path.join(HERE, "..", "promo-server", "sample"))
     args = parser.parse_args()
     painter = Painter(os.path.abspath(args.out))
@@ -49,6 +51,7 @@ def main():
         "title": art_title.draw_title,
         "shop": art_shop.draw_shop,
         "chest": art_chest.draw_chest,
+        "figures": art_figures.draw_figures,
     }
     try:
         for name, draw in groups.items():

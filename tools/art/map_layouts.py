@@ -202,13 +202,13 @@ def prize_boxes(slots):
 def side_buttons():
     right = node("level_setting", [0, SIDE_Y], [
         button("btn_planet_gift", "images/map/btn_base_green.png", [RIGHT_X, 392], [104, 104], [
-            sprite("planet_gift", "spine/icon/icon.png", [52, 56], [96, 96])]),
+            node("planet_gift", [52, 56])]),
         nested("btn_starter_pack", "node_btn_starter_pack.csb", [RIGHT_X, 245]),
         nested("btn_watch", "node_btn_watch.csb", [RIGHT_X, 98]),
         button("btn_ranking_list", "images/map/btn_ranking.png", [RIGHT_X, -37], [104, 104]),
     ])
     piggy = button("btn_piggy_bank", "images/map/btn_base_pink.png", [LEFT_X, 159.72], [104, 104], [
-        node("ic_piggy", [28.5, 81]),
+        node("ic_piggy", [24, 35]),
         sprite("deco_capsule", "images/map/capsule.png", [52, 6], [96, 32]),
         sprite("img_gold", "images/img_common/coins.png", [18, 7], [30, 30]),
         caption("tx_gold_num", "0", [60, 6], 22, OUTLINE, 2, font=BODY),
@@ -343,8 +343,7 @@ def game_target(folder):
         button("btn_close", "images/btn_close.png", [282, 392], [72, 72]),
         sprite("deco_plate", "images/map/target_plate.png", [70, 150], [400, 200]),
         sprite("deco_pose_glow", "images/light_glow.png", [-188, 160], [220, 220], opacity=150),
-        node("node_ani_pos", [-188, 150], [
-            sprite("deco_mascot", "images/mascot_happy.png", [0, 0], [136, 160])]),
+        node("node_ani_pos", [-188, 150]),
         brown("text_des1", "1.Earn", [70, 214], 30),
         _node("textatlas", "text_target_score", None, text="5000", image="img/number02.png", cell=[36, 46],
               startChar="/", position=[70, 166]),
