@@ -9,6 +9,8 @@
 #include "engine/services/System.h"
 #include "host/HostBridge.h"
 #include "i18n/I18N.h"
+#include "promo/NewGameBtnNode.h"
+#include "promo/NodeBigMoresGame.h"
 
 #include <array>
 
@@ -75,6 +77,9 @@ bool GameApp::launch() {
     initBoughtItemParam();
     director->getScheduler()->schedule([](float dt) { dispatchHostCallbacks(dt); }, kHostCallbacksKey, 0,
                                        engine::Scheduler::kRepeatForever, 0, false, kHostCallbacksKey);
+    // Built now, so that their feeds load before any scene shows them.
+    NodeBigMoresGame::getInstance();
+    NewGameBtnNode::getInstance();
 
     engine::AudioEngine::getInstance()->setBackgroundMusicVolume(kMusicVolume);
     setTitleSceneFactory(&createTitleScene);

@@ -7,9 +7,10 @@
 // (once per installation, marker "isExist0.82"), the language (the stored
 // "language" unless it is -1, else the system language; nothing is stored
 // back), the launch counter "enter_times", the pending purchase, the host
-// callbacks polled every frame, music volume 0.5, and the title scene as the
-// first scene, without a fade (also the scene the screens return to through
-// replaceSceneWithTitle). Launch has no failure path.
+// callbacks polled every frame, the big promotion panel and the new-game
+// button (which ask for their feeds), music volume 0.5, and the title scene
+// as the first scene, without a fade (also the scene the screens return to
+// through replaceSceneWithTitle). Launch has no failure path.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"

@@ -23,6 +23,7 @@
 #include "map/Lives.h"
 #include "map/MapItemPos.h"
 #include "map/PlanetGiftLayer.h"
+#include "promo/NodeMoresGame.h"
 #include "shop/ShopLayer.h"
 
 #include <numeric>
@@ -89,6 +90,7 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
     panel->setPosition({kSettingsClosedX, 0});
     addChild(panel, 5);
     panel->InitActAction();
+    takeOverPromoWidgets();
 
     engine::RefPtr<GameTarget> target = GameTarget::create();
     if (!target) return false;
@@ -233,6 +235,8 @@ void LevelLayer::observeEvents() {
     centre->addObserver(this, Notifications::kClosePiggyBank, [this] { onClosePiggyBank(); });
     centre->addObserver(this, Notifications::kBigAddClose, [this] { onBigPanelClosed(); });
     centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
+    centre->addObserver(this, Notifications::kBigAddClose, [this] { onBigAdClose(); });
+    centre->addObserver(this, Notifications::kShowOurBigAd, [this] { onShowOurBigAd(); });
     centre->addObserver(this, Notifications::kLanguageChange, [this] {
         loadText();
         SettingLayer::getInstance()->loadText();
@@ -240,10 +244,12 @@ void LevelLayer::observeEvents() {
 }
 
 void LevelLayer::updateRedDotNum() {
-    const int n = AchievementLayer::notReceiveNum;
+    const int games = canShowAd() ? NodeMoresGame::getInstance()->getDownNum() : 0;
+    const int n = AchievementLayer::notReceiveNum + games;
     m_pPrompt->setVisible(n >= 1);
+    m_pPromptNum->setVisible(n >= 1);
     setLabelString(m_pPromptNum, std::to_string(n));
-    SettingLayer::getInstance()->updateRedDotNum(AchievementLayer::notReceiveNum, 0);
+    SettingLayer::getInstance()->updateRedDotNum(AchievementLayer::notReceiveNum, games);
 }
 
 // The host reported the piggy bank bought: its content goes to the coins

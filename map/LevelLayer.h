@@ -182,13 +182,15 @@ public:
     // A slide started by the Back key is under way.
     bool getBSettingBack() const override { return m_bSettingsBusy; }
     bool isSettingsOpen() const { return m_bSettingsOpen; }
-    // The floating promotion button and the more-games panel come with the
-    // promotion widgets; until then there is none to show or close, and the
-    // settings panel's more-games button asks the host.
-    void ShowNewGameBtnNode() override {}
-    void closeNewGameBtnNode() {}
-    bool moresGameIsReady() const override { return false; }
-    void showMoresGameLayer() override {}
+    // The promotion button over the popups: when it has its pictures, the
+    // list form (mode 2) comes up from below the screen; closing (also on
+    // "closeNewGameBtnNode") sets mode -1 and slides it away.
+    void ShowNewGameBtnNode() override;
+    void closeNewGameBtnNode();
+    // For the settings panel: the more-games panel in its grid form, and
+    // whether it is ready.
+    void showMoresGameLayer() override;
+    bool moresGameIsReady() const override;
 
     // Back key: ignored while a dialog is shown; otherwise toggles the
     // settings panel unless a slide is under way.
@@ -260,13 +262,14 @@ protected:
     // LanguageLayerOwner
     engine::Node* getLanguageLayerParent() override { return this; }
     int getLanguageLayerZOrder() const override { return 5; }
+    void onLanguageLayerShown() override { ShowNewGameBtnNode(); }
 
 private:
     // LevelLayer.cpp
     bool lookUpWidgets(engine::Node* root);
     void observeEvents();
-    // The menu button's red dot: achievements to collect (and new promoted
-    // games, once their panel exists).
+    // The menu button's red dot and the settings panel's counts: the
+    // achievements to collect and the promoted games not tapped yet.
     void updateRedDotNum();
     void onPiggyBankBought();
 
@@ -313,6 +316,14 @@ private:
     void bindSideButtons();
 
     // LevelLayerDialogs.cpp
+    // The promotion widgets join the map: the big and more-games panels,
+    // the promotion button, the settings panel's slot.
+    void takeOverPromoWidgets();
+    // "big_add_close": the level-start dialog opens (again 1/3 s later if
+    // it is not shown by then). "showOurBigAd": the big panel in full screen
+    // when ready, else the more-games panel when ready.
+    void onBigAdClose();
+    void onShowOurBigAd();
     void openSettings();
     void onBtnMenuTouch(engine::Ref* sender, engine::Widget::TouchEventType type);
     void installInputListeners();

@@ -1,6 +1,8 @@
 // The map's dialogs: their show/remove pairs, the settings panel's slide,
 // the Back key and the touch block.
 
+#include "app/common/Helpers.h"
+#include "app/common/LayoutWidget.h"
 #include "app/common/Sound.h"
 #include "engine/core/Log.h"
 #include "engine/actions/Actions.h"
@@ -20,6 +22,12 @@
 #include "map/GameTarget.h"
 #include "map/LevelLayer.h"
 #include "map/PlanetGiftLayer.h"
+#include "promo/NewGameBtnNode.h"
+#include "promo/NodeBigMoresGame.h"
+#include "promo/NodeMoresGame.h"
+#include "promo/NodeSettingMoresGame.h"
+#include "promo/PromoWidgetKit.h"
+#include "promo/PromoWidgets.h"
 #include "shop/ShopLayer.h"
 
 #include <utility>
@@ -33,6 +41,11 @@ constexpr float kSettingsOpenX = 0, kSettingsClosedX = -590;
 constexpr float kSettingsSlideSeconds = 23.0f / 60.0f;
 constexpr float kSettingsSettleSeconds = 0.1f;
 constexpr int kSettingsSlideTag = 5101;
+// The promotion button, just under the promotion panels (z 1001), waits
+// below the screen.
+constexpr int kNewGameButtonZ = 1000;
+constexpr engine::Vec2 kNewGameButtonOut{0, -480};
+constexpr float kTargetAgainSeconds = 1.0f / 3.0f;
 
 } // namespace
 
@@ -133,8 +146,50 @@ bool LevelLayer::isWindowOpen() const {
            m_pShopLayer->isBoostersOpen() || m_pGameTarget->isShown() || getLanguageLayer() != nullptr ||
            m_pEvaluateLayer || m_pPlanetGiftLayer || m_pFreeGift || (m_pPiggyBank && m_pPiggyBank->isShown()) ||
            (m_pPiggySuccess && m_pPiggySuccess->isShown()) || (m_pTreasureBox && m_pTreasureBox->isShown()) ||
-           m_pChoseBoxes->isShown();
+           m_pChoseBoxes->isShown() || NodeBigMoresGame::getInstance()->isWindowShown() ||
+           NodeMoresGame::getInstance()->isWindowShown();
 }
+
+// --- promotion widgets -------------------------------------------------------------------
+
+void LevelLayer::takeOverPromoWidgets() {
+    takeOverPromoPanels(this);
+    NewGameBtnNode::bShowPass = -1;
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    takeOverPromoWidget(button, this, kNewGameButtonZ);
+    button->stopActionByTag(NewGameBtnNode::kSlideTag);
+    button->setVisible(false);
+    button->setPosition(kNewGameButtonOut);
+    button->setScale(1);
+    button->stopRefresh();
+    button->startRefresh();
+    takeOverSettingSlot(SettingLayer::getInstance());
+}
+
+void LevelLayer::ShowNewGameBtnNode() {
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    if (!button->newGameIsRead()) return;
+    NewGameBtnNode::bShowPass = 2;
+    button->slideIn();
+}
+
+void LevelLayer::closeNewGameBtnNode() {
+    NewGameBtnNode::bShowPass = -1;
+    NewGameBtnNode::getInstance()->slideOut();
+}
+
+void LevelLayer::showMoresGameLayer() { NodeMoresGame::getInstance()->show(0); }
+
+bool LevelLayer::moresGameIsReady() const { return NodeMoresGame::getInstance()->moresGameIsReady(); }
+
+void LevelLayer::onBigAdClose() {
+    showTarget();
+    runAction(engine::Sequence::create(engine::DelayTime::create(kTargetAgainSeconds), engine::CallFunc::create([this] {
+        if (!m_pGameTarget->isShown()) showTarget();
+    })));
+}
+
+void LevelLayer::onShowOurBigAd() { showOurBigAd(); }
 
 // --- settings panel ------------------------------------------------------------------
 
@@ -151,7 +206,11 @@ void LevelLayer::onBtnMenuTouch(engine::Ref*, engine::Widget::TouchEventType typ
 void LevelLayer::openSettings() {
     SettingLayer* panel = SettingLayer::getInstance();
     panel->OpenSetting();
-    sendMesseageToAndroid(kMsgPlacement2Show); // the panel's promotion slot is not ready
+    NodeSettingMoresGame* slot = NodeSettingMoresGame::getInstance();
+    if (canShowAd() && slot->moresGameIsReady())
+        slot->show();
+    else
+        sendMesseageToAndroid(kMsgPlacement2Show);
     panel->stopActionByTag(kSettingsSlideTag);
     engine::RefPtr<engine::Action> slide = engine::Sequence::create(
         engine::MoveTo::create(kSettingsSlideSeconds, {kSettingsOpenX, 0}),
@@ -167,8 +226,13 @@ void LevelLayer::BtnBackToGameTouch() {
     SettingLayer* panel = SettingLayer::getInstance();
     panel->stopActionByTag(kSettingsSlideTag);
     engine::RefPtr<engine::Action> slide = engine::Sequence::create(
-        engine::MoveTo::create(kSettingsSlideSeconds, {kSettingsClosedX, 0}),
-        engine::CallFunc::create([] { sendMesseageToAndroid(kMsgPlacement2Hide); }),
+        engine::MoveTo::create(kSettingsSlideSeconds, {kSettingsClosedX, 0}), engine::CallFunc::create([] {
+            NodeSettingMoresGame* slot = NodeSettingMoresGame::getInstance();
+            if (slot->moresGameIsReady())
+                slot->hide();
+            else
+                sendMesseageToAndroid(kMsgPlacement2Hide);
+        }),
         engine::DelayTime::create(kSettingsSettleSeconds),
         engine::CallFunc::create([this] { m_bSettingsBusy = false; }));
     slide->setTag(kSettingsSlideTag);

@@ -8,6 +8,7 @@
 #include "app/common/Notifications.h"
 #include "app/common/Settings.h"
 #include "app/common/Sound.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Button.h"
@@ -26,30 +27,21 @@ constexpr int kTicksPerRefresh = 60;
 constexpr int kPictureCount = 1 + NewGameBtnNode::kListSize;
 constexpr int kMaxShowTimes = 4;
 constexpr const char* kCounterPrefix = "newGameTouchTimes_";
+// The slides over the popups: from below the screen up into its foot.
+constexpr engine::Vec2 kSlideOut{0, -480};
+constexpr engine::Vec2 kSlideRise{0, 210};
+constexpr float kSlideInSeconds = 0.2f, kSlideOutSeconds = 0.1f;
 
 } // namespace
 
 int NewGameBtnNode::bShowPass = -1;
 NewGameBtnNode* NewGameBtnNode::m_pInstance = nullptr;
 
-NewGameBtnNode* NewGameBtnNode::getInstance() {
-    if (!m_pInstance) {
-        engine::RefPtr<NewGameBtnNode> made = create();
-        m_pInstance = made.get();
-        m_pInstance->retain(); // kept for the process
-    }
-    return m_pInstance;
-}
+NewGameBtnNode* NewGameBtnNode::getInstance() { return promoInstance(m_pInstance); }
 
 void NewGameBtnNode::destroyInstance() {
     bShowPass = -1;
-    if (!m_pInstance) return;
-    NewGameBtnNode* instance = m_pInstance;
-    m_pInstance = nullptr;
-    engine::NotificationCenter::getInstance()->removeAllObservers(instance);
-    instance->stopRefresh();
-    instance->removeFromParent();
-    instance->release();
+    releasePromoInstance(m_pInstance);
 }
 
 bool NewGameBtnNode::init() {
@@ -189,6 +181,23 @@ void NewGameBtnNode::show() {
 }
 
 void NewGameBtnNode::hide() { m_pMainButton->setVisible(false); }
+
+void NewGameBtnNode::slideIn() {
+    stopActionByTag(kSlideTag);
+    setPosition(kSlideOut);
+    show();
+    engine::RefPtr<engine::Action> slide = engine::MoveBy::create(kSlideInSeconds, kSlideRise);
+    slide->setTag(kSlideTag);
+    runAction(slide);
+}
+
+void NewGameBtnNode::slideOut() {
+    stopActionByTag(kSlideTag);
+    engine::RefPtr<engine::Action> slide =
+        engine::Sequence::create(engine::MoveBy::create(kSlideOutSeconds, kSlideRise * -1), engine::Hide::create());
+    slide->setTag(kSlideTag);
+    runAction(slide);
+}
 
 bool NewGameBtnNode::isListShown() const { return isVisible() && m_pList->isVisible(); }
 

@@ -49,6 +49,9 @@ public:
     // Where the single icon's holder stands in the node: a node placed at a
     // point + (−153, 8) shows the icon on that point.
     static constexpr engine::Vec2 kHolderPos{153, -8};
+    // The tag of the slides (slideIn, slideOut); a scene that takes the
+    // button over stops the one under way.
+    static constexpr int kSlideTag = 0x4e47;
 
     // The display mode the scenes set before show():
     //   -1 closed (show() does nothing), 0 the single icon,
@@ -81,6 +84,11 @@ public:
     void show();
     // Hides the single icon's button only.
     void hide();
+    // The scenes' slides over their popups. In: from (0, -480) the node
+    // shows (show()) and rises by 210 in 0.2 s. Out: it sinks by 210 in
+    // 0.1 s and hides. A slide stops the one under way.
+    void slideIn();
+    void slideOut();
     // The five pictures of the last draw arrived.
     bool newGameIsRead() const { return m_bReady; }
 

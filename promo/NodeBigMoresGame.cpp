@@ -45,23 +45,9 @@ engine::Size sizeOf(const engine::Node* node) {
 
 NodeBigMoresGame* NodeBigMoresGame::m_pInstance = nullptr;
 
-NodeBigMoresGame* NodeBigMoresGame::getInstance() {
-    if (!m_pInstance) {
-        engine::RefPtr<NodeBigMoresGame> made = create();
-        m_pInstance = made.get();
-        m_pInstance->retain(); // kept for the process
-    }
-    return m_pInstance;
-}
+NodeBigMoresGame* NodeBigMoresGame::getInstance() { return promoInstance(m_pInstance); }
 
-void NodeBigMoresGame::destroyInstance() {
-    if (!m_pInstance) return;
-    NodeBigMoresGame* instance = m_pInstance;
-    m_pInstance = nullptr;
-    engine::NotificationCenter::getInstance()->removeAllObservers(instance);
-    instance->removeFromParent();
-    instance->release();
-}
+void NodeBigMoresGame::destroyInstance() { releasePromoInstance(m_pInstance); }
 
 void NodeBigMoresGame::setExitHandler(void (*handler)()) { g_exitHandler = handler; }
 
@@ -77,6 +63,7 @@ bool NodeBigMoresGame::init() {
     setName("NodeBigMoresGame");
     setVisible(false);
     engine::Node* root = loadDialogLayout(kLayout);
+    m_pRoot = root;
     m_pDialog = findLayoutWidget<engine::Node>(root, "game_download", kLayout);
     m_pBtnDownload = findLayoutChild<engine::Button>(m_pDialog, "btn_download", kLayout);
     m_pBtnClose = findLayoutChild<engine::Button>(m_pDialog, "btn_close", kLayout);
@@ -136,6 +123,8 @@ bool NodeBigMoresGame::init() {
 void NodeBigMoresGame::intActAction() {
     stopActionByTag(kClosingTag);
     stopButtonAni(m_pBtnDownload);
+    // A scene that let the panel go cleaned its actions up: the timeline runs again.
+    if (!getTimeline()->getTarget()) m_pRoot->runAction(getTimeline());
     getTimeline()->gotoFrameAndPause(0);
     m_nMode = 0;
     m_bDialogOpen = false;
@@ -209,6 +198,7 @@ bool NodeBigMoresGame::showFullScreen(const GameInfo& game) {
     stopActionByTag(kClosingTag);
     getTimeline()->gotoFrameAndPause(0);
     setVisible(true);
+    m_pDialog->setVisible(false); // at frame 0 it is folded away; nothing of it may catch a touch
     m_pFullScreen->setVisible(true);
     markWindowOpened();
     if (!putCachedPicture(m_pFullPicture, game, kFullScreenSize)) return false;
@@ -225,6 +215,7 @@ void NodeBigMoresGame::show(int mode) {
         m_bDialogOpen = true;
         markWindowOpened();
         m_pFullScreen->setVisible(false);
+        m_pDialog->setVisible(true);
         setVisible(true);
         getTimeline()->gotoFrameAndPlay(0, kOpenEnd, false);
         for (engine::Button* button : {m_pBtnClose, m_pBtnExitOk, m_pBtnExitCancel}) button->setEnabled(true);

@@ -117,6 +117,8 @@ public:
     int getShownEntry() const;
     bool isBadgeShown() const;
     int getPreloadedCount() const { return m_nPreloaded; }
+    engine::Sprite* getDialogPicture() const { return m_pDialogPicture; }
+    engine::Sprite* getFullScreenPicture() const { return m_pFullPicture; }
     engine::Button* getDialogDownloadButton() const { return m_pBtnDownload; }
     engine::Button* getDialogPictureButton() const { return m_pPictureButton; }
     engine::Button* getDialogCloseButton() const { return m_pBtnClose; }
@@ -149,6 +151,7 @@ private:
     bool m_bDialogOpen = false;
     int m_nDraw = 0; // raised by every draw; earlier pictures are ignored
 
+    engine::Node* m_pRoot = nullptr; // the layout's root, which runs the timeline
     engine::Node* m_pDialog = nullptr;
     engine::Node* m_pFullScreen = nullptr;
     engine::Button* m_pBtnDownload = nullptr;

@@ -51,24 +51,9 @@ engine::Size sizeOf(const engine::Node* node) {
 
 NodeMoresGame* NodeMoresGame::m_pInstance = nullptr;
 
-NodeMoresGame* NodeMoresGame::getInstance() {
-    if (!m_pInstance) {
-        engine::RefPtr<NodeMoresGame> made = create();
-        m_pInstance = made.get();
-        m_pInstance->retain(); // kept for the process
-    }
-    return m_pInstance;
-}
+NodeMoresGame* NodeMoresGame::getInstance() { return promoInstance(m_pInstance); }
 
-void NodeMoresGame::destroyInstance() {
-    if (!m_pInstance) return;
-    NodeMoresGame* instance = m_pInstance;
-    m_pInstance = nullptr;
-    engine::NotificationCenter::getInstance()->removeAllObservers(instance);
-    instance->stopRefresh();
-    instance->removeFromParent();
-    instance->release();
-}
+void NodeMoresGame::destroyInstance() { releasePromoInstance(m_pInstance); }
 
 // --- build ------------------------------------------------------------------------------
 
@@ -76,6 +61,7 @@ bool NodeMoresGame::init() {
     if (!Layer::init()) return false;
     setName("NodeMoresGame");
     engine::Node* root = loadDialogLayout(kLayout);
+    m_pRoot = root;
     engine::Node* panel = findLayoutWidget<engine::Node>(root, "game_download", kLayout);
     m_pGrid = findLayoutChild<engine::Node>(panel, "node_download_1", kLayout);
     m_pPages = findLayoutChild<engine::Node>(panel, "node_download_2", kLayout);
@@ -192,6 +178,8 @@ bool NodeMoresGame::buildPages(engine::Node* pages) {
 
 void NodeMoresGame::intActAction() {
     stopActionByTag(kClosingTag);
+    // A scene that let the panel go cleaned its actions up: the timeline runs again.
+    if (!getTimeline()->getTarget()) m_pRoot->runAction(getTimeline());
     getTimeline()->gotoFrameAndPause(0);
     for (Slot& slot : m_aSlot) {
         if (slot.timeline) slot.node->stopAction(slot.timeline.get());
@@ -200,6 +188,7 @@ void NodeMoresGame::intActAction() {
         slot.timeline->gotoFrameAndPause(0);
     }
     m_bOpen = false;
+    setVisible(false);
 }
 
 void NodeMoresGame::loadText() {
@@ -343,6 +332,7 @@ void NodeMoresGame::show(int mode) {
     stopActionByTag(kClosingTag);
     if (!m_bOpen) markWindowOpened();
     m_bOpen = true;
+    setVisible(true);
     const int frame = getTimeline()->getCurrentFrame();
     if (frame < kOpenFirst || frame > kOpenLast) getTimeline()->gotoFrameAndPlay(0, kOpenEnd, false);
     restartPromoBadge(m_pNewBadge, "new");
@@ -388,7 +378,10 @@ void NodeMoresGame::showFourBigAd() {
     showCount(m_pToggleBadge2, m_nPageNew);
 }
 
-void NodeMoresGame::hide() { m_bOpen = false; }
+void NodeMoresGame::hide() {
+    m_bOpen = false;
+    setVisible(false); // nothing of the panel is left to see or touch
+}
 
 void NodeMoresGame::updatePagePoint(float) {
     const int current = m_pPageView->getCurrentPageIndex();

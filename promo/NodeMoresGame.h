@@ -194,6 +194,7 @@ private:
     int m_nChoice = 0; // raised by every choice; earlier pictures are ignored
     engine::Size m_bigMaskSize, m_smallMaskSize;
 
+    engine::Node* m_pRoot = nullptr; // the layout's root, which runs the timeline
     engine::Node* m_pGrid = nullptr;
     engine::Node* m_pPages = nullptr;
     engine::Node* m_pToggles = nullptr;

@@ -37,24 +37,9 @@ constexpr float kCaptionWidth = 170, kCaptionHeight = 39;
 
 NodeSettingMoresGame* NodeSettingMoresGame::m_pInstance = nullptr;
 
-NodeSettingMoresGame* NodeSettingMoresGame::getInstance() {
-    if (!m_pInstance) {
-        engine::RefPtr<NodeSettingMoresGame> made = create();
-        m_pInstance = made.get();
-        m_pInstance->retain(); // kept for the process
-    }
-    return m_pInstance;
-}
+NodeSettingMoresGame* NodeSettingMoresGame::getInstance() { return promoInstance(m_pInstance); }
 
-void NodeSettingMoresGame::destroyInstance() {
-    if (!m_pInstance) return;
-    NodeSettingMoresGame* instance = m_pInstance;
-    m_pInstance = nullptr;
-    engine::NotificationCenter::getInstance()->removeAllObservers(instance);
-    instance->stopRefresh();
-    instance->removeFromParent();
-    instance->release();
-}
+void NodeSettingMoresGame::destroyInstance() { releasePromoInstance(m_pInstance); }
 
 bool NodeSettingMoresGame::init() {
     if (!Layer::init()) return false;
@@ -80,7 +65,7 @@ bool NodeSettingMoresGame::init() {
     m_pPictureButton = pictureButton.get();
     panel->addChild(clip, -1);
     engine::RefPtr<engine::SkeletonAnimation> badge = createPromoBadge({-150, 175}, 0.9f);
-    panel->addChild(badge);
+    panel->addChild(badge, 3); // over the layout's frame
     m_pBadge = badge.get();
 
     intActAction();

@@ -19,8 +19,9 @@
 // The game shown is the one with the fewest taps ("_touch_times"; the
 // earlier record wins a tie), chosen again at each feed arrival and every
 // 60th refresh tick, so a tapped game gives way to one tapped less. The
-// slot is ready once that game's picture arrived. Its layout places the
-// picture's middle at (295, 600) of the parent, for a panel 590 wide.
+// slot is ready once that game's picture arrived. Its layout puts it in the
+// foot of the settings panel: the picture (drawn at 0.44) with its middle at
+// (199, 113) of the parent, the download button to its right.
 
 #include "promo/GameInfo.h"
 

@@ -6,6 +6,7 @@
 #include "app/common/LoadSkeleton.h"
 #include "app/common/Settings.h"
 #include "app/common/SettingsRegistry.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Sprite.h"
@@ -142,4 +143,13 @@ void takeOverPromoWidget(engine::Node* widget, engine::Node* parent, int z) {
     engine::RefPtr<engine::Node> keep = widget;
     if (widget->getParent()) widget->removeFromParentAndCleanup(false);
     parent->addChild(widget, z);
+}
+
+void releasePromoNode(engine::Node* node) {
+    if (!node) return;
+    engine::NotificationCenter::getInstance()->removeAllObservers(node);
+    node->unscheduleAllCallbacks();
+    node->stopAllActions();
+    node->removeFromParent();
+    node->release();
 }

@@ -77,6 +77,30 @@ engine::RefPtr<engine::SkeletonAnimation> createPromoBadge(engine::Vec2 position
 // Plays `animation` ("free" or "new") from its start, looping.
 void restartPromoBadge(engine::SkeletonAnimation* badge, const char* animation);
 
+// --- the widgets' single instances ---------------------------------------------------------
+
+// The widget in `instance`, built (W::create) and retained on first use.
+template <class W>
+W* promoInstance(W*& instance) {
+    if (!instance) {
+        engine::RefPtr<W> made = W::create();
+        instance = made.get();
+        instance->retain(); // kept for the process
+    }
+    return instance;
+}
+// Lets a widget go: its observers, schedules and actions stop, it leaves
+// its parent and is released. Nothing for null.
+void releasePromoNode(engine::Node* node);
+// Lets the widget in `instance` go (tests, the driver's sessions);
+// `instance` is null afterwards, so the next use builds a new one.
+template <class W>
+void releasePromoInstance(W*& instance) {
+    engine::Node* node = instance;
+    instance = nullptr;
+    releasePromoNode(node);
+}
+
 // --- taps and scenes -----------------------------------------------------------------
 
 // Sends the statistics event, then hands the game's link to the host.

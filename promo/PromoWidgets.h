@@ -1,5 +1,22 @@
 #pragma once
-// The four promotion widgets as a set.
+// The four promotion widgets as a set: what the map and the table do alike
+// with them, and letting them all go.
+
+namespace engine {
+class Node;
+}
+
+// The map and the table take the big and more-games panels over at z 1001:
+// both closed at frame 0, the big panel without its OK and Cancel (only the
+// title's quit dialog has them), the more-games panel's refresh restarted.
+void takeOverPromoPanels(engine::Node* scene);
+// The settings panel's slot joins the panel at z 10000, at rest, its
+// refresh restarted.
+void takeOverSettingSlot(engine::Node* settingsPanel);
+// "showOurBigAd" on the map and the table: the big panel in full screen
+// (mode 3) when it is ready, else the more-games panel's grid when that is
+// ready, else nothing.
+void showOurBigAd();
 
 // Lets the four singletons go (NewGameBtnNode, NodeSettingMoresGame,
 // NodeBigMoresGame, NodeMoresGame), so that the next scene builds them

@@ -131,6 +131,7 @@ bool GameLayer::init(int level, bool boost1, bool boost2, bool boost3, bool rest
     initEndOfLevel();
     observeMenuEvents();
     takeSettingPanelOver();
+    takeOverPromoWidgets();
     initPlayAids();
 
     m_nShuffleProp = getDefaultInt("shuffleprop");

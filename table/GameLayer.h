@@ -217,15 +217,24 @@ public:
     bool getBSettingBack() const override { return m_bMenuOpening || m_bMenuClosing; }
     bool isMenuOpen() const { return m_bMenuOpen; }
     // What the settings panel asks of the table (SettingLayerOwner): the
-    // promotion widgets are not built yet, so none opens and the more-games
-    // button asks the host.
-    bool moresGameIsReady() const override { return false; }
-    void showMoresGameLayer() override {}
-    void ShowNewGameBtnNode() override {}
+    // more-games panel and its readiness, the promotion button over a popup.
+    bool moresGameIsReady() const override;
+    void showMoresGameLayer() override;
     // The table's shop; null only before the table is built.
     ShopLayer* getShopLayer() const override;
-    // The settings button's dot, with the promotion panel's new items.
+    // The settings button's dot, with the more-games panel's untapped games.
     void updateRedDotNum();
+    // "ShowNewGameBtnNode": when the promotion button has its pictures, the
+    // table takes it from the HUD's corner and its list form (mode 3) comes
+    // up from below the screen.
+    void ShowNewGameBtnNode() override;
+    // "closeNewGameBtnNode", unless the buy panel or the out-of-moves panel
+    // is up: the list slides away and the single icon returns to the HUD's
+    // corner.
+    void closeNewGameBtnNode();
+    // "showOurBigAd": the big promotion panel in full screen when ready, else
+    // the more-games panel when ready.
+    void onShowOurBigAd();
     // Guide 1 or guide 6 holds the table to the hinted cards.
     bool isGuideActive() const { return m_bGuide1 || m_bGuide6; }
     // The HUD hands over the booster counts it read (1 shuffle, 2 joker, 3 undo).
@@ -392,12 +401,16 @@ public:
 protected:
     engine::Node* getLanguageLayerParent() override { return this; }
     int getLanguageLayerZOrder() const override { return 7; }
+    void onLanguageLayerShown() override { ShowNewGameBtnNode(); }
+    void onLanguageLayerRemoved() override { closeNewGameBtnNode(); }
 
 private:
     // The table's events of the menu, boosters and promotion.
     void observeMenuEvents();
     // Takes the settings panel over from the previous scene.
     void takeSettingPanelOver();
+    // The big and more-games panels join the table.
+    void takeOverPromoWidgets();
     // The result screen, the quit confirmation, the shop and their events.
     void initEndOfLevel();
     rules::PileAnchors anchors() const;

@@ -16,6 +16,7 @@
 #include "map/GameTreasureBoxLayer.h"
 #include "promo/HttpHelper.h"
 #include "promo/ImageNotificationCenter.h"
+#include "promo/PromoWidgets.h"
 #include "promo/ShowAdData.h"
 
 #include <cstdlib>
@@ -67,6 +68,7 @@ DriverSession::~DriverSession() {
     director->reset();
     if (director->getRenderer() == &m_renderer) director->setRenderer(nullptr);
     // The promotion state is the process's; the next session starts without it.
+    destroyPromoWidgets();
     ShowAdData::destroyInstance();
     // So are the dialogs that live from scene to scene; their touch
     // listeners went with the reset.

@@ -4,9 +4,10 @@
 
 #include "table/GameLayer.h"
 
+#include "app/common/Helpers.h"
 #include "app/common/Notifications.h"
 #include "app/common/Sound.h"
-#include "engine/actions/MoveTo.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "frontend/SettingLayer.h"
@@ -14,6 +15,12 @@
 #include "host/MessageCode.h"
 #include "map/GamePiggyBankLayer.h"
 #include "map/GamePiggyBankSuccessLayer.h"
+#include "promo/NewGameBtnNode.h"
+#include "promo/NodeBigMoresGame.h"
+#include "promo/NodeMoresGame.h"
+#include "promo/NodeSettingMoresGame.h"
+#include "promo/PromoWidgetKit.h"
+#include "promo/PromoWidgets.h"
 #include "results/ClearLayer.h"
 #include "results/EndGameLayer.h"
 #include "shop/QuickBuyProp.h"
@@ -42,6 +49,11 @@ void slidePanel(float x) {
     slide->setTag(kSlideTag);
     panel->runAction(slide);
 }
+
+// The promotion button's list over the table's popups; it slides out in
+// 0.1 s, then returns to the HUD's corner.
+constexpr int kNewGameButtonZ = 20;
+constexpr float kNewGameButtonOutSeconds = 0.1f;
 
 } // namespace
 
@@ -73,9 +85,11 @@ void GameLayer::BtnSetting() {
 }
 
 void GameLayer::ShowNative() {
-    // The settings promotion panel is not built yet, so the host's placement
-    // stands in for it.
-    sendMesseageToAndroid(kMsgPlacement2Show);
+    NodeSettingMoresGame* slot = NodeSettingMoresGame::getInstance();
+    if (canShowAd() && slot->moresGameIsReady())
+        slot->show();
+    else
+        sendMesseageToAndroid(kMsgPlacement2Show);
 }
 
 void GameLayer::BtnBackToGameTouch() {
@@ -91,7 +105,11 @@ void GameLayer::BtnSettingBack() {
 }
 
 void GameLayer::SettingBack() {
-    sendMesseageToAndroid(kMsgPlacement2Hide);
+    NodeSettingMoresGame* slot = NodeSettingMoresGame::getInstance();
+    if (slot->moresGameIsReady())
+        slot->hide();
+    else
+        sendMesseageToAndroid(kMsgPlacement2Hide);
     m_bMenuClosing = false;
 }
 
@@ -130,7 +148,8 @@ bool GameLayer::isWindowOpen() const {
     return m_bOutOfMovesShown || getLanguageLayer() != nullptr || m_pAchievementLayer ||
            (m_pClearLayer && m_pClearLayer->isShown()) || (m_pEndGameLayer && m_pEndGameLayer->isShown()) ||
            shopOpen || isPopupUnderShopOpen() || (m_pPiggyBank && m_pPiggyBank->isShown()) ||
-           (m_pPiggySuccess && m_pPiggySuccess->isShown());
+           (m_pPiggySuccess && m_pPiggySuccess->isShown()) || NodeBigMoresGame::getInstance()->isWindowShown() ||
+           NodeMoresGame::getInstance()->isWindowShown();
 }
 
 bool GameLayer::isPopupUnderShopOpen() const {
@@ -157,10 +176,41 @@ bool GameLayer::BtnTouchDisable() const {
 }
 
 void GameLayer::updateRedDotNum() {
-    // The promotion panel that counts new items is not built yet.
-    m_pUILayer->updateRedDotNum(0);
-    SettingLayer::getInstance()->updateRedDotNum(AchievementLayer::notReceiveNum, 0);
+    const int games = NodeMoresGame::getInstance()->getDownNum();
+    m_pUILayer->updateRedDotNum(games);
+    SettingLayer::getInstance()->updateRedDotNum(AchievementLayer::notReceiveNum, canShowAd() ? games : 0);
 }
+
+// --- promotion widgets -------------------------------------------------------------------------
+
+void GameLayer::takeOverPromoWidgets() {
+    takeOverPromoPanels(this);
+    takeOverSettingSlot(SettingLayer::getInstance());
+}
+
+bool GameLayer::moresGameIsReady() const { return NodeMoresGame::getInstance()->moresGameIsReady(); }
+
+void GameLayer::showMoresGameLayer() { NodeMoresGame::getInstance()->show(0); }
+
+void GameLayer::ShowNewGameBtnNode() {
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    if (!button->newGameIsRead()) return; // it stays in the HUD's corner
+    takeOverPromoWidget(button, this, kNewGameButtonZ);
+    NewGameBtnNode::bShowPass = 3;
+    button->setScale(1);
+    button->slideIn();
+}
+
+void GameLayer::closeNewGameBtnNode() {
+    if (NewGameBtnNode::bShowPass != 3 || m_bAddReserveShown || m_bOutOfMovesShown) return;
+    NewGameBtnNode::bShowPass = -1;
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    button->stopRefresh();
+    button->slideOut();
+    scheduleOnce([this](float) { m_pUILayer->placeNewGameButton(); }, kNewGameButtonOutSeconds, "newGameCorner");
+}
+
+void GameLayer::onShowOurBigAd() { showOurBigAd(); }
 
 // --- boosters ----------------------------------------------------------------------------------
 
@@ -180,4 +230,7 @@ void GameLayer::observeMenuEvents() {
     center->addObserver(this, Notifications::kUseShuffleProp, [this] { shuffle(); });
     center->addObserver(this, Notifications::kUseJokerProp, [this] { addJoker(); });
     center->addObserver(this, Notifications::kMoreGamesNumChange, [this] { updateRedDotNum(); });
+    center->addObserver(this, Notifications::kShowNewGameBtnNode, [this] { ShowNewGameBtnNode(); });
+    center->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
+    center->addObserver(this, Notifications::kShowOurBigAd, [this] { onShowOurBigAd(); });
 }

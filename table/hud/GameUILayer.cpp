@@ -19,6 +19,8 @@
 #include "i18n/I18N.h"
 #include "levels/MatchData.h"
 #include "map/AchievementLayer.h"
+#include "promo/NewGameBtnNode.h"
+#include "promo/PromoWidgetKit.h"
 #include "shop/ShopLayer.h"
 #include "table/GameLayer.h"
 #include "table/hud/UndoPrice.h"
@@ -108,9 +110,10 @@ bool GameUILayer::init(GameLayer* owner) {
     m_pUndoNum = findIn(undo, "num");
     m_pUndoCoins = findIn(undo, "sprite_coins");
     m_pUndoPrice = findIn(undo, "num_undo");
-    // The more-games button takes the place of "btn_ads" once the promotion
-    // widgets exist; until then the slot stays hidden.
-    setShown(findIn(bottom, "btn_ads"), false);
+    m_pGameBottom = bottom;
+    m_pAdsSlot = findIn(bottom, "btn_ads");
+    setShown(m_pAdsSlot, false);
+    placeNewGameButton();
 
     m_pClaimTip = CSLoader::createNode(kClaimTipLayout);
     m_pClaimTipTimeline = CSLoader::createTimeline(kClaimTipLayout);
@@ -465,6 +468,20 @@ void GameUILayer::updateRedDotNum(int n) {
     setShown(m_pRedDot, shown);
     setShown(m_pRedDotNum, shown);
     setNumber(m_pRedDotNum, "%d", canShowAd() ? n + unclaimed : unclaimed);
+}
+
+void GameUILayer::placeNewGameButton() {
+    if (!m_pGameBottom || !m_pAdsSlot) return;
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    takeOverPromoWidget(button, m_pGameBottom, m_pAdsSlot->getLocalZOrder());
+    button->stopActionByTag(NewGameBtnNode::kSlideTag);
+    button->setVisible(false);
+    button->setPosition(m_pAdsSlot->getPosition() - NewGameBtnNode::kHolderPos);
+    button->setScale(1);
+    button->stopRefresh();
+    button->startRefresh();
+    NewGameBtnNode::bShowPass = 0;
+    button->show();
 }
 
 void GameUILayer::checkadctip() {

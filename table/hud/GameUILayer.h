@@ -113,6 +113,9 @@ public:
     // The settings button's dot for `n` new promoted items plus the unclaimed
     // achievements.
     void updateRedDotNum(int n);
+    // The promotion button as the single icon (mode 0) in the corner of
+    // "game_bottom", where "btn_ads" stands; shown when it has its pictures.
+    void placeNewGameButton();
     // The in-game menu opened: the interstitial request; stops the claim tip
     // for good.
     void openSetting();
@@ -184,6 +187,8 @@ private:
     engine::Node* m_pNodeUi = nullptr;
 
     engine::Button* m_pBtnSetting = nullptr;
+    engine::Node* m_pGameBottom = nullptr;
+    engine::Node* m_pAdsSlot = nullptr; // "btn_ads", hidden: the promotion button stands there
     engine::Node* m_pRedDot = nullptr;
     engine::Node* m_pRedDotNum = nullptr;
     engine::RefPtr<engine::Node> m_pClaimTip;

@@ -36,7 +36,7 @@ TEST(SampleSetTest, FeedsAndPicturesOfTheSampleServer) {
     pump([] { return HttpHelper::getCompletedCount() >= HttpHelper::getSentCount(); });
 
     EXPECT_EQ(HttpHelper::GamesInfo.size(), 6u);
-    EXPECT_EQ(HttpHelper::MoresGamesInfo.size(), 5u);
+    EXPECT_EQ(HttpHelper::MoresGamesInfo.size(), 7u);
     EXPECT_EQ(HttpHelper::BigMoresGamesInfo.size(), 5u);
     EXPECT_EQ(HttpHelper::SettingMoresGamesInfo.size(), 1u);
     EXPECT_TRUE(ShowAdData::showAdIsReady());
@@ -51,7 +51,7 @@ TEST(SampleSetTest, FeedsAndPicturesOfTheSampleServer) {
             EXPECT_EQ(info.linkUrl.rfind("https://tablora.example/games/", 0), 0u) << info.linkUrl;
             urls.insert(info.iconUrl);
         }
-    EXPECT_EQ(urls.size(), 12u); // the dozen pictures, each named by some feed
+    EXPECT_EQ(urls.size(), 19u); // the nineteen pictures, each named by some feed
 
     engine::RefPtr<PictureReceiver> receiver = engine::makeRef<PictureReceiver>();
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create();
@@ -60,17 +60,17 @@ TEST(SampleSetTest, FeedsAndPicturesOfTheSampleServer) {
         downloader->SendHttpRequest(receiver.get(), &PictureReceiver::onPicture, url, sprite.get(), promoFileName(url));
         pump([&] { return downloader->isFinished(); });
     }
-    ASSERT_EQ(receiver->calls.size(), 12u);
+    ASSERT_EQ(receiver->calls.size(), 19u);
     for (const auto& call : receiver->calls) EXPECT_TRUE(call.frame);
-    EXPECT_EQ(PictureCache::list().size(), 12u);
+    EXPECT_EQ(PictureCache::list().size(), 19u);
     EXPECT_LT(PictureCache::totalBytes(), 2u * 1024 * 1024);
     for (const std::string& url : urls) { // all cached: no request
         engine::RefPtr<ImageDownloader> downloader = ImageDownloader::create();
         downloader->SendHttpRequest(receiver.get(), &PictureReceiver::onPicture, url, sprite.get(), promoFileName(url));
         EXPECT_FALSE(downloader->isDownloading());
     }
-    EXPECT_EQ(receiver->calls.size(), 24u);
-    EXPECT_EQ(server.log().size(), 5u + 12u);
+    EXPECT_EQ(receiver->calls.size(), 38u);
+    EXPECT_EQ(server.log().size(), 5u + 19u);
 
     engine::HttpClient::getInstance()->shutdown();
     engine::Director::getInstance()->reset();

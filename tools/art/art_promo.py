@@ -1,9 +1,12 @@
 """The sample promotion set of tools/promo-server: pictures of made-up games
 of Tablora's maker, as the promotion feeds name them. Six square
-icons (feed 1's new-game button, feed 2's small grid slots), five tall
-posters (feed 3's big panel and pages, feed 2's large slot) and one settings
-picture (feed 4, 412 x 430). They are served by the sample server, not
-shipped with the game: they go to tools/promo-server/sample/img/."""
+icons (feed 1's new-game button), five tall posters (feed 3's big panel and
+pages), one settings picture (feed 4, 412 x 430) and the more-games grid of
+feed 2: a wide banner named "more_tripeaksb.jpg" (a "b" before ".jpg" marks
+the large picture of a game) and six 312-pixel squares, among them the
+banner's own small picture "more_tripeaks.jpg", which the grid leaves out.
+They are served by the sample server, not shipped with the game: they go to
+tools/promo-server/sample/img/."""
 
 from art_common import CREAM, FONT_SYMBOL, FONT_TITLE, OUTLINE, rounded, text
 
@@ -72,10 +75,44 @@ def setting(painter, stem):
         text(0, 150, name, FONT_TITLE, 42, "white", gravity="Center", stroke=OUTLINE, width=6))
 
 
+def banner(painter, stem):
+    """The grid's large picture, 640 x 360."""
+    name, _, symbol, light, dark = game(stem)
+    args = ["-size", "640x360", "gradient:%s-%s" % (light, dark),
+            "(", "-size", "640x360", "radial-gradient:#ffffff80-#ffffff00", ")", "-compose", "screen",
+            "-composite", "-compose", "over"]
+    for k in range(3):
+        args += ["(", "-size", "130x184", "xc:none"] + rounded(130, 184, 14, CREAM, OUTLINE, 4) + [
+            "-background", "none", "-rotate", str((k - 1) * 14), ")", "-gravity", "Center", "-geometry",
+            "%+d%+d" % (190 + (k - 1) * 56, 10 + abs(k - 1) * 8), "-compose", "over", "-composite",
+            "-gravity", "NorthWest"]
+    args += text(190, 10, symbol, FONT_SYMBOL, 100, dark, gravity="Center", stroke=CREAM, width=5)
+    args += text(-125, -55, name, FONT_TITLE, 44, "white", gravity="Center", stroke=OUTLINE, width=7)
+    args += ["-fill", "#2c7a2c", "-stroke", "#ffffff", "-strokewidth", 5,
+             "-draw", "roundrectangle 70,230 330,300 34,34"]
+    args += text(-120, 85, "PLAY FREE", FONT_TITLE, 40, "white", gravity="Center", stroke=OUTLINE, width=5)
+    painter.save("img/more_%sb.jpg" % stem, args, quality=86)
+
+
+def square(painter, stem):
+    """A grid's small picture, 312 x 312 (the width marks it small)."""
+    name, _, symbol, light, dark = game(stem)
+    painter.save("img/more_%s.jpg" % stem, [
+        "-size", "312x312", "gradient:%s-%s" % (light, dark),
+        "(", "-size", "312x312", "radial-gradient:#ffffff70-#ffffff00", ")", "-compose", "screen", "-composite",
+        "-compose", "over"] +
+        text(0, -30, symbol, FONT_SYMBOL, 150, CREAM, gravity="Center", stroke=OUTLINE, width=8) +
+        ["-fill", "#00000070", "-stroke", "none", "-draw", "roundrectangle 16,236 295,294 20,20"] +
+        text(0, 113, name, FONT_TITLE, 32, "white", gravity="Center"), quality=86)
+
+
 def draw_promo(painter):
-    """Twelve pictures: six icons, five posters, one settings picture."""
+    """Nineteen pictures: six icons, five posters, one settings picture, the grid's banner and six squares."""
     for stem in ("pyramid", "spider", "freecell", "klondike", "golf", "yukon"):
         icon(painter, stem)
     for stem in ("pyramid", "spider", "freecell", "yukon", "tripeaks"):
         poster(painter, stem)
     setting(painter, "tripeaks")
+    banner(painter, "tripeaks")
+    for stem in ("tripeaks", "pyramid", "spider", "klondike", "golf", "yukon"):
+        square(painter, stem)

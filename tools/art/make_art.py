@@ -6,10 +6,12 @@ heavy rank, felt-green table, gold accents, rounded cream panels with warm
 brown edges, white captions with a dark outline. Run it after changing a
 picture; the results are committed (small PNGs, JPEG for full-screen art).
 
-    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map|title|promo|shop|chest|figures]
+    python3 tools/art/make_art.py [--out assets/res] [--only cards|table|hud|ui|map|title|widgets|promo|shop|chest|figures]
 
-The promo group (the sample promotion set of tools/promo-server, not game
-assets) goes to tools/promo-server/sample/ instead, or to --promo-out.
+The widgets group also writes the promotion widgets' layouts into
+assets/layouts/. The promo group (the sample promotion set of
+tools/promo-server, not game assets) goes to tools/promo-server/sample/
+instead, or to --promo-out.
 
 Needs Debian's imagemagick and the fonts of scripts/install-deps.sh.
 """
@@ -30,14 +32,21 @@ import art_promo  # noqa: E402
 import art_title  # noqa: E402
 import art_shop  # noqa: E402
 import art_ui  # noqa: E402
+import art_widgets  # noqa: E402
+import widget_layouts  # noqa: E402
 from art_common import Painter  # noqa: E402
+
+
+def draw_widgets(painter):
+    art_widgets.draw_widgets(painter)
+    widget_layouts.write_layouts(os.path.join(painter.root, "..", "layouts"))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets", "res"))
-    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map", "title", "promo", "shop", "chest",
-                                           "figures"])
+    parser.add_argument("--only", choices=["cards", "table", "hud", "ui", "map", "title", "widgets", "promo", "shop",
+                                           "chest", "figures"])
     parser.add_argument("--promo-out", default=os.path.join(HERE, "..", "promo-server", "sample"))
     args = parser.parse_args()
     painter = Painter(os.path.abspath(args.out))
@@ -52,6 +61,7 @@ def main():
         "shop": art_shop.draw_shop,
         "chest": art_chest.draw_chest,
         "figures": art_figures.draw_figures,
+        "widgets": draw_widgets,
     }
     try:
         for name, draw in groups.items():

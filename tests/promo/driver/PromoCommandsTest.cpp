@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -143,7 +144,9 @@ TEST_F(PromoCommandsTest, WithoutAServerNothingIsFetched) {
     EXPECT_EQ(server().log(), std::vector<std::string>{});
 }
 
-TEST_F(PromoCommandsTest, TheTitleScreenFetchesTheAdConfiguration) {
+// The launch builds the big panel and the new-game button, which ask for
+// their feeds; the title screen asks for the ad configuration.
+TEST_F(PromoCommandsTest, LaunchFetchesTheAdConfigurationAndTwoFeeds) {
     start(server().base());
     EXPECT_EQ(ask("launch"), json());
     for (int i = 0; i < 200 && !ask("ad")["ready"].get<bool>(); ++i) {
@@ -151,7 +154,12 @@ TEST_F(PromoCommandsTest, TheTitleScreenFetchesTheAdConfiguration) {
         usleep(5000);
     }
     EXPECT_EQ(ask("ad"), json::parse(R"({"ready":true,"showAd":true,"cardinal":12})"));
-    EXPECT_EQ(server().log(), std::vector<std::string>{"/ad/get_ad_config.php?package=32&lang=en"});
+    std::vector<std::string> log = server().log();
+    std::erase_if(log, [](const std::string& request) { return request.rfind("/img/", 0) == 0; }); // their pictures
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"/ad/get_ad_config.php?package=32&lang=en",
+                                             "/ad/get_games_from_tessera2d.php?id=0&lang=zh",
+                                             "/newgame/bigad.php?id=0&lang=en"}));
     EXPECT_EQ(ask("scene"), json::parse(R"({"scene":"title","gameType":0})"));
 }
 
