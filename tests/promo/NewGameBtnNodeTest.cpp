@@ -197,12 +197,14 @@ TEST_F(NewGameBtnNodeTest, AMissingPictureBlocksReadinessUntilTheNextMinute) {
     EXPECT_EQ(pictures->getCount(), asked) << "no draw before the 59th tick";
     seconds(1);
     EXPECT_EQ(pictures->getCount(), asked + 5) << "a draw asks for five pictures";
+    button->stopRefresh(); // no ticks while the pictures come in
     pumpAll();
     EXPECT_TRUE(button->newGameIsRead());
     EXPECT_TRUE(button->isListShown());
-    seconds(59);
+    button->startRefresh();
+    seconds(58.5f);
     EXPECT_EQ(pictures->getCount(), asked + 5);
-    seconds(1);
+    seconds(2);
     EXPECT_EQ(pictures->getCount(), asked + 10) << "and again a minute later";
 }
 

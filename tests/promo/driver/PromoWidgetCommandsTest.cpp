@@ -58,12 +58,14 @@ protected:
         const std::string answer = m_interpreter->execute(line);
         return answer.empty() ? json() : json::parse(answer);
     }
-    // The map with every widget's pictures arrived.
+    // The map with every widget's pictures arrived, and a second more, so
+    // that the more-games panel's count has taken the pages in.
     json onTheMap() {
         ask("launch");
         ask("open-map");
         ask("frames 70");
         EXPECT_EQ(ask("promo-wait 10"), json::parse(R"({"settled":true})"));
+        ask("wait 1.1");
         return ask("promo");
     }
     void touch(const json& point) {
