@@ -54,6 +54,7 @@ void slidePanel(float x) {
 // 0.1 s, then returns to the HUD's corner.
 constexpr int kNewGameButtonZ = 20;
 constexpr float kNewGameButtonOutSeconds = 0.1f;
+constexpr const char* kCornerKey = "newGameCorner";
 
 } // namespace
 
@@ -195,6 +196,7 @@ void GameLayer::showMoresGameLayer() { NodeMoresGame::getInstance()->show(0); }
 void GameLayer::ShowNewGameBtnNode() {
     NewGameBtnNode* button = NewGameBtnNode::getInstance();
     if (!button->newGameIsRead()) return; // it stays in the HUD's corner
+    unschedule(kCornerKey);               // a close just before does not take it back
     takeOverPromoWidget(button, this, kNewGameButtonZ);
     NewGameBtnNode::bShowPass = 3;
     button->setScale(1);
@@ -207,7 +209,7 @@ void GameLayer::closeNewGameBtnNode() {
     NewGameBtnNode* button = NewGameBtnNode::getInstance();
     button->stopRefresh();
     button->slideOut();
-    scheduleOnce([this](float) { m_pUILayer->placeNewGameButton(); }, kNewGameButtonOutSeconds, "newGameCorner");
+    scheduleOnce([this](float) { m_pUILayer->placeNewGameButton(); }, kNewGameButtonOutSeconds, kCornerKey);
 }
 
 void GameLayer::onShowOurBigAd() { showOurBigAd(); }

@@ -214,6 +214,17 @@ TEST_F(PromoScenesTest, TheTableShowsTheIconInTheHudsCornerAndTheListOverItsPopu
     engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
     seconds(0.2f);
     EXPECT_TRUE(button->isIconShown()) << "a close with no list up leaves the corner alone";
+    // One popup closes as the next opens: the list stays up.
+    engine::NotificationCenter::getInstance()->postNotification(Notifications::kShowNewGameBtnNode);
+    seconds(0.25f);
+    engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
+    engine::NotificationCenter::getInstance()->postNotification(Notifications::kShowNewGameBtnNode);
+    seconds(0.3f);
+    EXPECT_TRUE(button->isListShown());
+    EXPECT_EQ(button->getParent(), table);
+    engine::NotificationCenter::getInstance()->postNotification(Notifications::kCloseNewGameBtnNode);
+    seconds(0.2f);
+    EXPECT_TRUE(button->isIconShown());
 
     // The settings button's dot counts the untapped games.
     seconds(1);
