@@ -235,7 +235,6 @@ void LevelLayer::observeEvents() {
     centre->addObserver(this, Notifications::kClosePiggyBank, [this] { onClosePiggyBank(); });
     centre->addObserver(this, Notifications::kBigAddClose, [this] { onBigPanelClosed(); });
     centre->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
-    centre->addObserver(this, Notifications::kBigAddClose, [this] { onBigAdClose(); });
     centre->addObserver(this, Notifications::kShowOurBigAd, [this] { onShowOurBigAd(); });
     centre->addObserver(this, Notifications::kLanguageChange, [this] {
         loadText();

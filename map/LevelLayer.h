@@ -319,10 +319,8 @@ private:
     // The promotion widgets join the map: the big and more-games panels,
     // the promotion button, the settings panel's slot.
     void takeOverPromoWidgets();
-    // "big_add_close": the level-start dialog opens (again 1/3 s later if
-    // it is not shown by then). "showOurBigAd": the big panel in full screen
-    // when ready, else the more-games panel when ready.
-    void onBigAdClose();
+    // "showOurBigAd": the big panel in full screen when ready, else the
+    // more-games panel when ready.
     void onShowOurBigAd();
     void openSettings();
     void onBtnMenuTouch(engine::Ref* sender, engine::Widget::TouchEventType type);

@@ -12,6 +12,7 @@
 #include "map/GamePiggyBankLayer.h"
 #include "map/GameTarget.h"
 #include "map/LevelLayer.h"
+#include "promo/NodeBigMoresGame.h"
 
 namespace {
 
@@ -31,11 +32,12 @@ void LevelLayer::after(float seconds, std::function<void()> step) {
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
 }
 
-// The big promotion panel comes with the promotion widgets; until then it
-// is never ready and its steps are skipped.
-bool LevelLayer::isBigPanelReady() const { return false; }
+bool LevelLayer::isBigPanelReady() const { return NodeBigMoresGame::getInstance()->moresGameIsReady(); }
 
-void LevelLayer::showBigPanel(int mode) { recordArrivalStep(mode == 1 ? "big panel" : "big panel (other mode)"); }
+void LevelLayer::showBigPanel(int mode) {
+    recordArrivalStep(mode == 1 ? "big panel" : "big panel (other mode)");
+    NodeBigMoresGame::getInstance()->show(mode);
+}
 
 void LevelLayer::updateCheckShowLayerType() {
     recordArrivalStep("arrival");

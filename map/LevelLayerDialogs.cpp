@@ -45,7 +45,6 @@ constexpr int kSettingsSlideTag = 5101;
 // below the screen.
 constexpr int kNewGameButtonZ = 1000;
 constexpr engine::Vec2 kNewGameButtonOut{0, -480};
-constexpr float kTargetAgainSeconds = 1.0f / 3.0f;
 
 } // namespace
 
@@ -181,13 +180,6 @@ void LevelLayer::closeNewGameBtnNode() {
 void LevelLayer::showMoresGameLayer() { NodeMoresGame::getInstance()->show(0); }
 
 bool LevelLayer::moresGameIsReady() const { return NodeMoresGame::getInstance()->moresGameIsReady(); }
-
-void LevelLayer::onBigAdClose() {
-    showTarget();
-    runAction(engine::Sequence::create(engine::DelayTime::create(kTargetAgainSeconds), engine::CallFunc::create([this] {
-        if (!m_pGameTarget->isShown()) showTarget();
-    })));
-}
 
 void LevelLayer::onShowOurBigAd() { showOurBigAd(); }
 

@@ -169,6 +169,26 @@ TEST_F(PromoScenesTest, TheBigPanelsCloseOpensTheLevelStartDialog) {
     EXPECT_EQ(map->getGameTarget()->getLevel(), 7);
 }
 
+// Every third entry from level 10 on, the arrival opens the ready big panel
+// as a dialog, without its OK and Cancel.
+TEST_F(PromoScenesTest, TheArrivalOpensTheBigPanelsDialog) {
+    serveAll();
+    enterMap(); // the panel's pictures arrive
+    ASSERT_TRUE(NodeBigMoresGame::getInstance()->moresGameIsReady());
+    setDefaultInt("lv10sn", 3);
+    setDefaultInt("inMapLevelTimes", 2);
+    LevelLayer::isinitlsn = false;
+    enterMap();
+    NodeBigMoresGame* big = NodeBigMoresGame::getInstance();
+    seconds(0.6f);
+    EXPECT_FALSE(big->isDialogOpen());
+    seconds(0.2f);
+    EXPECT_TRUE(big->isDialogOpen());
+    EXPECT_EQ(big->getMode(), 1);
+    seconds(1.2f);
+    EXPECT_FALSE(big->getExitOkButton()->isVisible());
+}
+
 // A scene that does not take the widgets over cleans their actions up when
 // it goes; the next map must find them working.
 TEST_F(PromoScenesTest, TheWidgetsWorkAgainAfterASceneThatLetThemGo) {
