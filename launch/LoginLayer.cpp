@@ -19,6 +19,11 @@
 #include "host/HostBridge.h"
 #include "host/MessageCode.h"
 #include "i18n/I18N.h"
+#include "promo/NewGameBtnNode.h"
+#include "promo/NodeBigMoresGame.h"
+#include "promo/NodeMoresGame.h"
+#include "promo/NodeSettingMoresGame.h"
+#include "promo/PromoWidgets.h"
 #include "promo/ShowAdData.h"
 #include "shop/ShopLayer.h"
 #include "table/CardsCache.h"
@@ -85,9 +90,15 @@ bool LoginLayer::init() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, Notifications::kLanguageChange, [this] { onChangeLanguage(); });
     center->addObserver(this, Notifications::kMoreGamesNumChange, [this] { updateRedDotNum(); });
+    center->addObserver(this, Notifications::kShowNewGameBtnNode, [this] { ShowNewGameBtnNode(); });
+    center->addObserver(this, Notifications::kCloseNewGameBtnNode, [this] { closeNewGameBtnNode(); });
+    // The featured game's full screen closed: the intro it held back runs.
+    center->addObserver(this, Notifications::kBigAddClose, [this] { runIntro(); });
     installKeyListener();
 
     takeSettingsPanelOver();
+    takeOverTitlePromoWidgets(this);
+    takeOverSettingSlot(SettingLayer::getInstance());
     engine::RefPtr<ShopLayer> shop = ShopLayer::create();
     addChild(shop, kShopZ);
     m_pShopLayer = shop.get();
@@ -242,7 +253,11 @@ void LoginLayer::hideLoad() {
     m_bLoading = false;
     m_pLoading->setVisible(false);
     m_pLoadingTimeline->gotoFrameAndPause(0);
-    // The big panel's featured game would show here; it is never ready yet.
+    NodeBigMoresGame* big = NodeBigMoresGame::getInstance();
+    if (big->featuredIsReady() && canShowAd()) {
+        big->show(2); // the intro waits for "big_add_close"
+        return;
+    }
     runIntro();
 }
 
@@ -250,6 +265,14 @@ void LoginLayer::hideLoad() {
 
 void LoginLayer::runIntro() {
     stopActionByTag(kIntroTag);
+    NewGameBtnNode::bShowPass = 4;
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    button->show();
+    button->setPosition({30, -400});
+    button->stopActionByTag(NewGameBtnNode::kSlideTag);
+    engine::RefPtr<engine::Action> rise = engine::MoveTo::create(0.2f, {30, -240});
+    rise->setTag(NewGameBtnNode::kSlideTag);
+    button->runAction(rise);
     engine::RefPtr<engine::Action> intro = engine::Sequence::create(
         engine::DelayTime::create(kIntroWaitSeconds), engine::CallFunc::create([this] { enterMenu(); }),
         engine::DelayTime::create(kIntroTailSeconds));
@@ -264,6 +287,11 @@ void LoginLayer::enterMenu() {
     m_pFox->setVisible(true);
     m_pFox->setAnimation(0, "1_start", false);
     m_pFox->addAnimation(0, "2_and", true);
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    button->stopActionByTag(NewGameBtnNode::kSlideTag);
+    engine::RefPtr<engine::Action> aside = engine::MoveTo::create(0.2f, {100, -240});
+    aside->setTag(NewGameBtnNode::kSlideTag);
+    button->runAction(aside);
 }
 
 // --- texts and badges ------------------------------------------------------------------
@@ -290,6 +318,11 @@ void LoginLayer::updateRedDotNum() {
     m_pSettingsDot->setVisible(uncollected > 0);
     SettingLayer::getInstance()->updateRedDotNum(uncollected, 0);
     setLabelString(m_pSettingsNum, std::to_string(uncollected));
+    const int untapped = NodeMoresGame::getInstance()->getDownNum();
+    if (untapped > 0 && canShowAd()) {
+        m_pMoreDot->setVisible(true);
+        setLabelString(m_pMoreNum, std::to_string(untapped));
+    }
 }
 
 int LoginLayer::getMoreBadge() const {

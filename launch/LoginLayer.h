@@ -135,6 +135,9 @@ public:
     bool moresGameIsReady() const override;
     void showMoresGameLayer() override;
     void ShowNewGameBtnNode() override;
+    void closeNewGameBtnNode();
+    bool bigMoreGameIsReady() const override;
+    void showBigMoreGameLayer() override;
     ShopLayer* getShopLayer() const override { return m_pShopLayer; }
 
     // --- state, for the tests and the driver ---

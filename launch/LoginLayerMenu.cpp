@@ -19,6 +19,10 @@
 #include "host/MessageCode.h"
 #include "i18n/LanguageSelect.h"
 #include "map/LevelLayer.h"
+#include "promo/NewGameBtnNode.h"
+#include "promo/NodeBigMoresGame.h"
+#include "promo/NodeMoresGame.h"
+#include "promo/NodeSettingMoresGame.h"
 
 #include <string>
 #include <utility>
@@ -175,9 +179,21 @@ void LoginLayer::slideSettings(float x, bool closing) {
 
 // The panel's promotion slot is not built yet: the host's placement stands
 // in for it.
-void LoginLayer::ShowNative() { sendMesseageToAndroid(kMsgPlacement2Show); }
+void LoginLayer::ShowNative() {
+    NodeSettingMoresGame* slot = NodeSettingMoresGame::getInstance();
+    if (canShowAd() && slot->moresGameIsReady())
+        slot->show();
+    else
+        sendMesseageToAndroid(kMsgPlacement2Show);
+}
 
-void LoginLayer::SettingBack() { sendMesseageToAndroid(kMsgPlacement2Hide); }
+void LoginLayer::SettingBack() {
+    NodeSettingMoresGame* slot = NodeSettingMoresGame::getInstance();
+    if (canShowAd() && slot->moresGameIsReady())
+        slot->hide();
+    else
+        sendMesseageToAndroid(kMsgPlacement2Hide);
+}
 
 void LoginLayer::BtnBackToGameTouch() {
     BtnSettingBack();
@@ -231,10 +247,44 @@ void LoginLayer::removeAchievementLayer() {
     dialog->removeFromParent();
 }
 
-// The promotion widgets are not built yet: none is ever ready, so the
-// callers take the host's offers instead.
-bool LoginLayer::moresGameIsReady() const { return false; }
+// --- promotion widgets ------------------------------------------------------------------
 
-void LoginLayer::showMoresGameLayer() {}
+bool LoginLayer::moresGameIsReady() const { return NodeMoresGame::getInstance()->moresGameIsReady(); }
 
-void LoginLayer::ShowNewGameBtnNode() {}
+void LoginLayer::showMoresGameLayer() { NodeMoresGame::getInstance()->show(0); }
+
+bool LoginLayer::bigMoreGameIsReady() const { return NodeBigMoresGame::getInstance()->moresGameIsReady(); }
+
+void LoginLayer::showBigMoreGameLayer() { NodeBigMoresGame::getInstance()->show(1); }
+
+// Over a popup the new-game list rises in its popup form; when the popup
+// closes it sinks and goes back to rest beside the menu.
+void LoginLayer::ShowNewGameBtnNode() {
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    if (!button->newGameIsRead() || !canShowAd()) return;
+    NewGameBtnNode::bShowPass = 3;
+    button->show();
+    button->setLocalZOrder(100);
+    button->setScale(1);
+    button->setPosition({0, -480});
+    button->stopActionByTag(NewGameBtnNode::kSlideTag);
+    engine::RefPtr<engine::Action> rise = engine::MoveBy::create(0.2f, {0, 210});
+    rise->setTag(NewGameBtnNode::kSlideTag);
+    button->runAction(rise);
+}
+
+void LoginLayer::closeNewGameBtnNode() {
+    if (NewGameBtnNode::bShowPass != 3) return;
+    NewGameBtnNode::bShowPass = 4;
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    button->stopActionByTag(NewGameBtnNode::kSlideTag);
+    engine::RefPtr<engine::Action> sink = engine::Sequence::create(
+        engine::MoveBy::create(0.1f, {0, -210}), engine::Hide::create(), engine::CallFunc::create([button] {
+            button->setLocalZOrder(9);
+            button->setPosition({100, -240});
+            button->setScale(0.9f);
+            button->show();
+        }));
+    sink->setTag(NewGameBtnNode::kSlideTag);
+    button->runAction(sink);
+}

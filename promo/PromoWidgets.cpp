@@ -26,6 +26,28 @@ void takeOverPromoPanels(engine::Node* scene) {
     more->startRefresh();
 }
 
+void takeOverTitlePromoWidgets(engine::Node* title) {
+    NodeMoresGame* more = NodeMoresGame::getInstance();
+    takeOverPromoWidget(more, title, kSettingSlotZ);
+    more->intActAction();
+    more->setPositionX(0);
+    more->stopRefresh();
+    more->startRefresh();
+    NodeBigMoresGame* big = NodeBigMoresGame::getInstance();
+    takeOverPromoWidget(big, title, 10);
+    big->intActAction();
+    big->showBottomButtom();
+    NewGameBtnNode::bShowPass = -1;
+    NewGameBtnNode* button = NewGameBtnNode::getInstance();
+    takeOverPromoWidget(button, title, 9);
+    button->stopActionByTag(NewGameBtnNode::kSlideTag);
+    button->setVisible(false);
+    button->setPosition({100, -270});
+    button->setScale(0.9f);
+    button->stopRefresh();
+    button->startRefresh();
+}
+
 void takeOverSettingSlot(engine::Node* settingsPanel) {
     NodeSettingMoresGame* slot = NodeSettingMoresGame::getInstance();
     takeOverPromoWidget(slot, settingsPanel, kSettingSlotZ);

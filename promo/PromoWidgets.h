@@ -10,6 +10,11 @@ class Node;
 // both closed at frame 0, the big panel without its OK and Cancel (only the
 // title's quit dialog has them), the more-games panel's refresh restarted.
 void takeOverPromoPanels(engine::Node* scene);
+// The title takes them over its own way: the more-games panel at z 10000
+// (refresh restarted), the big panel at z 10 with its quit dialog's OK and
+// Cancel, both closed at frame 0; the new-game list resting at z 9, at
+// (100, -270), scale 0.9, hidden, its refresh restarted.
+void takeOverTitlePromoWidgets(engine::Node* title);
 // The settings panel's slot joins the panel at z 10000, at rest, its
 // refresh restarted.
 void takeOverSettingSlot(engine::Node* settingsPanel);

@@ -122,8 +122,15 @@ TEST_F(CommandInterpreterTest, WaitRunsWholeFramesRoundedUp) {
 
 TEST_F(CommandInterpreterTest, SkeletonsListWhatEachPlaysAndDraws) {
     run("launch\n");
-    // The title's fox waits hidden for the menu to enter.
-    auto fox = nlohmann::json::parse(run("skeletons\n").at(0))["skeletons"].at(0);
+    // The title's fox waits hidden for the menu to enter (the promotion
+    // widgets' badges are skeletons of the title too).
+    auto byFile = [](const nlohmann::json& list, const std::string& file) {
+        for (const auto& skeleton : list)
+            if (skeleton["file"] == file) return skeleton;
+        return nlohmann::json();
+    };
+    const auto atTitle = nlohmann::json::parse(run("skeletons\n").at(0))["skeletons"];
+    auto fox = byFile(atTitle, "spine/main_menu/fox1.json");
     EXPECT_EQ(fox["file"], "spine/main_menu/fox1.json");
     EXPECT_EQ(fox["visible"], false);
     EXPECT_EQ(fox["attachments"], 0);
@@ -131,11 +138,11 @@ TEST_F(CommandInterpreterTest, SkeletonsListWhatEachPlaysAndDraws) {
     // A flipped mole rising from its hill, next to it.
     EXPECT_TRUE(run("show-skeleton spine/mole/mole.json 300 400 -1.5 mole up\n").empty());
     auto list = nlohmann::json::parse(run("frames 1\nskeletons\n").at(0))["skeletons"];
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[1]["file"], "spine/mole/mole.json");
-    EXPECT_EQ(list[1]["animations"], nlohmann::json::array({"mole up"}));
-    EXPECT_GT(list[1]["attachments"].get<int>(), 0);
-    EXPECT_EQ(list[1]["visible"], true);
+    ASSERT_EQ(list.size(), atTitle.size() + 1);
+    auto mole = byFile(list, "spine/mole/mole.json");
+    EXPECT_EQ(mole["animations"], nlohmann::json::array({"mole up"}));
+    EXPECT_GT(mole["attachments"].get<int>(), 0);
+    EXPECT_EQ(mole["visible"], true);
 
     for (const char* bad : {"show-skeleton spine/mole/mole.atlas 1 1 1 idle", "show-skeleton spine/none.json 1 1 1 idle",
                             "show-skeleton spine/mole/mole.json 1 1 1 fly", "show-skeleton spine/mole/mole.json 1 y 1 idle",

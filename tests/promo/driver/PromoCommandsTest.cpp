@@ -144,9 +144,9 @@ TEST_F(PromoCommandsTest, WithoutAServerNothingIsFetched) {
     EXPECT_EQ(server().log(), std::vector<std::string>{});
 }
 
-// The launch builds the big panel and the new-game button, which ask for
-// their feeds; the title screen asks for the ad configuration.
-TEST_F(PromoCommandsTest, LaunchFetchesTheAdConfigurationAndTwoFeeds) {
+// The title screen takes every promotion widget over, which asks for its
+// feed, and asks for the ad configuration.
+TEST_F(PromoCommandsTest, LaunchFetchesTheAdConfigurationAndEveryFeed) {
     start(server().base());
     EXPECT_EQ(ask("launch"), json());
     for (int i = 0; i < 200 && !ask("ad")["ready"].get<bool>(); ++i) {
@@ -159,6 +159,8 @@ TEST_F(PromoCommandsTest, LaunchFetchesTheAdConfigurationAndTwoFeeds) {
     std::sort(log.begin(), log.end());
     EXPECT_EQ(log, (std::vector<std::string>{"/ad/get_ad_config.php?package=32&lang=en",
                                              "/ad/get_games_from_tessera2d.php?id=0&lang=zh",
+                                             "/ad/new_more/new_more.php?id=0&lang=zh",
+                                             "/left_ad/left_ad.php?id=1&lang=en",
                                              "/newgame/bigad.php?id=0&lang=en"}));
     EXPECT_EQ(ask("scene"), json::parse(R"({"scene":"title","gameType":0})"));
 }
