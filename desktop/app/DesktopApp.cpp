@@ -138,6 +138,7 @@ bool DesktopApp::start(std::string& error) {
     }
     m_interpreter = std::make_unique<CommandInterpreter>(*m_session);
     m_input = std::make_unique<InputRouter>(*engine::Director::getInstance()->getEventDispatcher(),
+                                            m_session->keyboard(),
                                             [this](const std::string& name) { return m_session->findNode(name, true); });
     refreshGeometry();
 

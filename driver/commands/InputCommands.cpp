@@ -1,5 +1,5 @@
 // Commands that play the player's part: touches, drags, taps on named
-// nodes and the Back key.
+// nodes, the Back key and the keyboard.
 
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"
@@ -47,11 +47,40 @@ const CommandRegistration tapCommand("tap", "tap NAME", 1, 1, [](DriverSession& 
     return std::nullopt;
 });
 
-const CommandRegistration keyCommand("key", "key back", 1, 1, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+const CommandRegistration keyCommand(
+    "key", "key back|left|right|up|down|enter|space|tab|shift-tab|escape|h", 1, 1,
+    [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+        if (auto error = requireLaunched(s)) return error;
+        if (a[0] == "back") {
+            s.pressBack();
+            return std::nullopt;
+        }
+        const std::optional<KeyboardFocus::Key> key = KeyboardFocus::keyNamed(a[0]);
+        if (!key) return commandError("key: back, left, right, up, down, enter, space, tab, shift-tab, escape or h");
+        s.keyboard().press(*key);
+        s.runFrames(1);
+        s.keyboard().release(*key);
+        return std::nullopt;
+    });
+
+const CommandRegistration focusCommand("focus", "focus", 0, 0, [](DriverSession& s, const CommandArgs&) -> CommandResult {
     if (auto error = requireLaunched(s)) return error;
-    if (a[0] != "back") return commandError("key: only back is known");
-    s.pressBack();
-    return std::nullopt;
+    using Kind = KeyboardFocus::Focus::Kind;
+    const KeyboardFocus::Focus focus = s.keyboard().getFocus();
+    nlohmann::ordered_json out;
+    if (focus.kind == Kind::None) return nlohmann::ordered_json{{"kind", "none"}};
+    if (focus.kind == Kind::Button) {
+        out["kind"] = "button";
+        out["name"] = focus.button->getName();
+    } else {
+        out["kind"] = focus.stock ? "stock" : "card";
+        if (!focus.stock) out["target"] = focus.target;
+    }
+    out["x"] = focus.box.origin.x;
+    out["y"] = focus.box.origin.y;
+    out["width"] = focus.box.size.width;
+    out["height"] = focus.box.size.height;
+    return out;
 });
 
 } // namespace
