@@ -74,10 +74,14 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             cancelTouches();
             return Action::MINIMISED;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
             return Action::RESTORED;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return Action::EXPOSED;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: // another pixel density, maybe
             return Action::RESIZED;

@@ -13,8 +13,8 @@
 //                       the key is held
 //   F11                 full screen on and off (the program's business)
 //   window closed       the program ends
-// Other keys do nothing. A touch still held when the window is minimised
-// is cancelled.
+// Other keys do nothing. A hidden window counts as minimised, a shown one
+// as restored; a touch still held when the window is minimised is cancelled.
 
 #include "app/common/KeyboardFocus.h"
 #include "desktop/sdl/ViewFit.h"
@@ -35,7 +35,7 @@ class InputRouter {
 public:
     // The visible node of that name in the running scene, topmost; null when none.
     using NodeFinder = std::function<engine::Node*(const std::string& name)>;
-    enum class Action { NONE, QUIT, TOGGLE_FULLSCREEN, MINIMISED, RESTORED, RESIZED };
+    enum class Action { NONE, QUIT, TOGGLE_FULLSCREEN, MINIMISED, RESTORED, RESIZED, EXPOSED };
 
     // The keyboard focus must outlive the router.
     InputRouter(engine::EventDispatcher& events, KeyboardFocus& keyboard, NodeFinder finder);
