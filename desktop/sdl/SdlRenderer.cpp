@@ -86,8 +86,9 @@ void SdlRenderer::endFrame() {
     const int w = m_fit.getOutputWidth(), h = m_fit.getOutputHeight();
     // The software renderer's output is a surface that keeps its picture;
     // other outputs lose it at the present.
-    m_drawTarget = m_software ? nullptr : pictureTarget();
-    const bool kept = (m_software || m_drawTarget) && w == m_keptWidth && h == m_keptHeight;
+    const bool direct = m_software && !m_offscreen;
+    m_drawTarget = direct ? nullptr : pictureTarget();
+    const bool kept = (direct || m_drawTarget) && w == m_keptWidth && h == m_keptHeight;
     if (!kept || m_redrawAll) m_damage.setFull(w, h);
     else m_damage.compare(m_previous, m_queue, w, h);
     m_redrawAll = false;
@@ -130,7 +131,7 @@ void SdlRenderer::endFrame() {
 void SdlRenderer::present() {
     // The software renderer draws into the window's surface: only the
     // damaged rectangles need to reach the screen.
-    SDL_Window* window = m_software ? SDL_RenderGetWindow(m_renderer) : nullptr;
+    SDL_Window* window = m_software && !m_drawTarget ? SDL_RenderGetWindow(m_renderer) : nullptr;
     const std::vector<SDL_Rect>& rects = m_damage.getRects();
     if (window && SDL_RenderFlush(m_renderer) == 0 &&
         SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0)

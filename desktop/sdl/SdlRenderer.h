@@ -70,6 +70,12 @@ public:
     void requestCapture() { m_captureRequested = true; }
     // The next frame is drawn whole and presented (the window's content was lost).
     void redrawAll() { m_redrawAll = true; }
+    // Keeps the picture in an off-screen target on the software renderer
+    // too, as on the others.
+    void setPictureOffscreen(bool on) {
+        m_offscreen = on;
+        m_redrawAll = true;
+    }
     // The last frame changed the picture and was presented.
     bool wasFrameDrawn() const { return m_frameDrawn; }
     // Output pixels the last frame drew anew (0 when it drew nothing).
@@ -153,6 +159,7 @@ private:
     SDL_Texture* m_drawTarget = nullptr; // where the frame is being drawn: m_target or the output
     SDL_Rect m_area{};                   // the damaged rectangle being drawn
     bool m_redrawAll = true;
+    bool m_offscreen = false;
     bool m_frameDrawn = false;
     int64_t m_drawnPixels = 0;
     size_t m_batchesDrawn = 0;
