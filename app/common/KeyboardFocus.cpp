@@ -274,7 +274,7 @@ bool KeyboardFocus::move(Vec2 direction) {
         focusOn(places[best]);
         return true;
     }
-    // The nearest place ahead, weighing sideways offsets double; within 63°
+    // The nearest place ahead, weighing sideways offsets double; within 45°
     // of the direction when there is one there, else anywhere ahead.
     const Vec2 from = centreOf(places[static_cast<size_t>(current)].focus.box);
     int best = -1;
@@ -285,7 +285,7 @@ bool KeyboardFocus::move(Vec2 direction) {
         const float along = v.x * direction.x + v.y * direction.y;
         if (static_cast<int>(i) == current || along <= 1) continue;
         const float across = std::fabs(v.x * direction.y - v.y * direction.x);
-        const bool inCone = across <= 2 * along;
+        const bool inCone = across <= along;
         const float score = along + 2 * across;
         if (best < 0 || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
             best = static_cast<int>(i);
@@ -331,6 +331,23 @@ bool KeyboardFocus::pressFocus(Key key) {
 KeyboardFocus::Focus KeyboardFocus::getFocus() {
     refresh();
     return m_focus;
+}
+
+std::vector<KeyboardFocus::Focus> KeyboardFocus::getArrowPlaces() const {
+    std::vector<Place> places;
+    if (activePlayfield()) collectTargets(places);
+    else collectButtons(places);
+    std::vector<Focus> out;
+    for (const Place& p : places) out.push_back(p.focus);
+    return out;
+}
+
+std::vector<KeyboardFocus::Focus> KeyboardFocus::getTabPlaces() const {
+    std::vector<Place> places;
+    collectButtons(places);
+    std::vector<Focus> out;
+    for (const Place& p : places) out.push_back(p.focus);
+    return out;
 }
 
 void KeyboardFocus::refresh() {

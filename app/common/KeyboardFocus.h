@@ -71,6 +71,10 @@ public:
         engine::Rect box;                // world rectangle the frame surrounds
     };
     Focus getFocus();
+    // What the arrow keys move over now (the playfield's targets, or the
+    // buttons), and the buttons in Tab order.
+    std::vector<Focus> getArrowPlaces() const;
+    std::vector<Focus> getTabPlaces() const;
 
     // Checks the focus against what is offered now and moves the frame
     // (every frame, from the frame's own update).

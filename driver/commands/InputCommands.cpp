@@ -63,23 +63,39 @@ const CommandRegistration keyCommand(
         return std::nullopt;
     });
 
+// A focus place as JSON: a button's name, or a card's entry index, or the stock.
+nlohmann::ordered_json describe(const KeyboardFocus::Focus& f, bool withBox) {
+    using Kind = KeyboardFocus::Focus::Kind;
+    nlohmann::ordered_json out;
+    if (f.kind == Kind::None) return nlohmann::ordered_json{{"kind", "none"}};
+    if (f.kind == Kind::Button) {
+        out["kind"] = "button";
+        out["name"] = f.button->getName();
+    } else {
+        out["kind"] = f.stock ? "stock" : "card";
+        if (!f.stock) out["target"] = f.target;
+    }
+    if (withBox) {
+        out["x"] = f.box.origin.x;
+        out["y"] = f.box.origin.y;
+        out["width"] = f.box.size.width;
+        out["height"] = f.box.size.height;
+    } else {
+        out["x"] = f.box.origin.x + f.box.size.width / 2;
+        out["y"] = f.box.origin.y + f.box.size.height / 2;
+    }
+    return out;
+}
+
 const CommandRegistration focusCommand("focus", "focus", 0, 0, [](DriverSession& s, const CommandArgs&) -> CommandResult {
     if (auto error = requireLaunched(s)) return error;
-    using Kind = KeyboardFocus::Focus::Kind;
-    const KeyboardFocus::Focus focus = s.keyboard().getFocus();
-    nlohmann::ordered_json out;
-    if (focus.kind == Kind::None) return nlohmann::ordered_json{{"kind", "none"}};
-    if (focus.kind == Kind::Button) {
-        out["kind"] = "button";
-        out["name"] = focus.button->getName();
-    } else {
-        out["kind"] = focus.stock ? "stock" : "card";
-        if (!focus.stock) out["target"] = focus.target;
-    }
-    out["x"] = focus.box.origin.x;
-    out["y"] = focus.box.origin.y;
-    out["width"] = focus.box.size.width;
-    out["height"] = focus.box.size.height;
+    KeyboardFocus& keyboard = s.keyboard();
+    nlohmann::ordered_json out = describe(keyboard.getFocus(), true);
+    nlohmann::ordered_json arrows = nlohmann::ordered_json::array(), tabs = nlohmann::ordered_json::array();
+    for (const KeyboardFocus::Focus& f : keyboard.getArrowPlaces()) arrows.push_back(describe(f, false));
+    for (const KeyboardFocus::Focus& f : keyboard.getTabPlaces()) tabs.push_back(f.button->getName());
+    out["arrows"] = arrows;
+    out["tab"] = tabs;
     return out;
 });
 
