@@ -90,6 +90,23 @@ Node* topWindow(Node* node, std::uint64_t& stamp) {
     return best;
 }
 
+// A panel in the subtree that holds the keyboard now, or null.
+Node* holdingPanel(Node* node) {
+    if (!node->isVisible()) return nullptr;
+    if (auto* order = dynamic_cast<KeyboardButtonOrder*>(node); order && order->holdsTheKeyboard()) return node;
+    for (const auto& child : node->getChildren())
+        if (Node* panel = holdingPanel(child.get())) return panel;
+    return nullptr;
+}
+
+// What stands in front of the scene for the keyboard: the shown window
+// opened last, else a panel that holds the keyboard; null when neither.
+Node* keyboardOwner(engine::Scene* scene) {
+    std::uint64_t stamp = 0;
+    if (Node* window = topWindow(scene, stamp)) return window;
+    return holdingPanel(scene);
+}
+
 // Buttons of `root`'s tree outside other windows, in groups: a group of
 // its own for each KeyboardButtonOrder, one button each otherwise.
 void gatherButtons(Node* node, const Node* root, std::vector<std::vector<engine::Widget*>>& out) {
@@ -139,9 +156,7 @@ std::optional<KeyboardFocus::Key> KeyboardFocus::keyNamed(std::string_view name)
 
 KeyboardPlayfield* KeyboardFocus::activePlayfield() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    std::uint64_t stamp = 0;
-    if (topWindow(scene, stamp)) return nullptr;
+    if (!scene || keyboardOwner(scene)) return nullptr;
     for (const auto& child : scene->getChildren())
         if (auto* playfield = dynamic_cast<KeyboardPlayfield*>(child.get())) return playfield;
     return nullptr;
@@ -166,9 +181,8 @@ void KeyboardFocus::collectTargets(std::vector<Place>& out) {
 void KeyboardFocus::collectButtons(std::vector<Place>& out) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    std::uint64_t stamp = 0;
-    Node* window = topWindow(scene, stamp);
-    Node* root = window ? window : scene;
+    Node* owner = keyboardOwner(scene);
+    Node* root = owner ? owner : scene;
     std::vector<std::vector<engine::Widget*>> groups;
     gatherButtons(root, root, groups);
 

@@ -15,11 +15,11 @@
 //   Escape              the Back key
 //   H                   the hint at once
 //
-// The window is the one opened last of those shown (ModalWindow); its
-// buttons are the visible, enabled buttons of its tree that stand on the
-// screen, taken in the order KeyboardButtonOrder gives or else in reading
-// order. The screen's buttons are those of the running scene outside every
-// window. The focus frame is a node of the running scene, drawn above
+// The window is the one opened last of those shown (ModalWindow), else a
+// panel that holds the keyboard (KeyboardButtonOrder); its buttons are the
+// visible, enabled buttons of its tree that stand on the screen, taken in
+// the order KeyboardButtonOrder gives or else in reading order. The
+// screen's buttons are those of the running scene outside every window. The focus frame is a node of the running scene, drawn above
 // everything; it follows its target every frame and goes when the target is
 // no longer offered (a focused card that leaves the table hands the focus to
 // the nearest card left).

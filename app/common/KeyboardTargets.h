@@ -30,14 +30,18 @@ public:
     virtual void showHintNow() = 0;
 };
 
-// A screen or dialog that gives its buttons' Tab order itself. Without it
-// the buttons of a screen or dialog are found in its tree and taken in
-// reading order (rows top to bottom, each left to right).
+// A screen, panel or dialog that gives its buttons' Tab order itself.
+// Without it the buttons of a screen or dialog are found in its tree and
+// taken in reading order (rows top to bottom, each left to right).
 class KeyboardButtonOrder {
 public:
     virtual ~KeyboardButtonOrder() = default;
 
-    // The buttons in Tab order; those not visible, disabled or off the
+    // The buttons in Tab order; those null, not visible, disabled or off the
     // screen at the moment are skipped by the keyboard.
     virtual std::vector<engine::Widget*> getKeyboardButtons() = 0;
+    // While true this stands in front as an open window does (a panel that
+    // takes every touch): unless a window is open, the keyboard offers its
+    // buttons alone.
+    virtual bool holdsTheKeyboard() const { return false; }
 };

@@ -69,11 +69,13 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> m_listener;
 };
 
-// A screen that gives its own Tab order.
+// A screen that gives its own Tab order, and holds the keyboard while open.
 class OrderedPanel : public engine::Layer, public KeyboardButtonOrder {
 public:
     std::vector<engine::Widget*> order;
+    bool open = false;
     std::vector<engine::Widget*> getKeyboardButtons() override { return order; }
+    bool holdsTheKeyboard() const override { return open; }
 };
 
 class KeyboardFocusTest : public ::testing::Test {
@@ -200,6 +202,27 @@ TEST_F(KeyboardFocusTest, AScreenMayGiveItsOwnTabOrder) {
     c->setEnabled(false);
     panel->order = {b, c, a};
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(KeyboardFocusTest, AnOpenPanelHoldsTheKeyboardUnderTheWindowsOverIt) {
+    FakeTable* table = layer<FakeTable>();
+    table->spots = {{1, Vec2(200, 600)}};
+    button(table, "hud", {100, 100});
+    OrderedPanel* panel = layer<OrderedPanel>();
+    panel->order = {button(panel, "sound", {200, 1000}), nullptr, button(panel, "back", {200, 800})};
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{"sound", "back", "hud"}));
+    panel->open = true;
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{"sound", "back"}));
+    tap(Key::Down);
+    EXPECT_EQ(focused(), "sound") << "the arrows move over the panel, not the table";
+    FakeWindow* dialog = layer<FakeWindow>();
+    button(dialog, "ok", {360, 640});
+    dialog->open(); // the language list, opened from the panel
+    EXPECT_EQ(tabNames(), std::vector<std::string>{"ok"});
+    dialog->close();
+    panel->open = false;
+    tap(Key::Down);
+    EXPECT_EQ(focused(), "#1");
 }
 
 TEST_F(KeyboardFocusTest, ArrowsMoveOverThePlayfieldToTheNearestTargetAhead) {
