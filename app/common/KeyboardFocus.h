@@ -103,7 +103,6 @@ private:
     Focus m_focus;
     engine::RefPtr<engine::Node> m_button;  // keeps the focused button alive while it is compared
     engine::RefPtr<KeyboardFocusFrame> m_frame;
-    std::optional<Key> m_held;              // the key whose press is down
+    std::optional<Key> m_held;              // the Enter or Space whose touch is down
     engine::Vec2 m_pressPoint;
-    bool m_pressTouched = false;            // the held key touches (Back and hint keys do not)
 };
