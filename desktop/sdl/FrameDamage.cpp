@@ -36,6 +36,20 @@ bool sameItem(const DrawQueue& qa, const DrawQueue::Item& a, const DrawQueue& qb
     return false;
 }
 
+// The pixel box of a quad's corners; false when a corner is not a number.
+bool boxOf(const Quad& quad, float& left, float& top, float& right, float& bottom) {
+    left = right = quad.vertices[0].position.x;
+    top = bottom = quad.vertices[0].position.y;
+    for (const SDL_Vertex& v : quad.vertices) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    return true;
+}
+
 bool near(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x - kMergeDistance <= b.x + b.w && b.x - kMergeDistance <= a.x + a.w &&
            a.y - kMergeDistance <= b.y + b.h && b.y - kMergeDistance <= a.y + a.h;
@@ -51,11 +65,47 @@ void FrameDamage::setFull(int width, int height) {
     if (width > 0 && height > 0) m_rects.push_back({0, 0, width, height});
 }
 
+void FrameDamage::visibleBoxes(const DrawQueue& queue, std::vector<SDL_Rect>& out) const {
+    out.clear();
+    m_clipStack.clear();
+    SDL_Rect box{0, 0, m_width, m_height};
+    for (size_t i = 0; i < queue.getItemCount(); ++i) {
+        const DrawQueue::Item& item = queue.getItem(i);
+        out.push_back(box);
+        if (item.kind == DrawQueue::Kind::CLIP_BEGIN) {
+            m_clipStack.push_back(box);
+            if (item.inverted) continue; // shows everything outside its stencils
+            float left = 0, top = 0, right = 0, bottom = 0;
+            SDL_Rect stencils{0, 0, 0, 0};
+            for (uint32_t k = 0; k < item.stencilCount; ++k) {
+                if (!boxOf(queue.getStencils(item)[k], left, top, right, bottom)) {
+                    stencils = {0, 0, m_width, m_height};
+                    break;
+                }
+                const SDL_Rect r{static_cast<int>(std::floor(std::clamp(left, -1.0f, m_width + 1.0f))),
+                                 static_cast<int>(std::floor(std::clamp(top, -1.0f, m_height + 1.0f))), 0, 0};
+                SDL_Rect s{r.x, r.y,
+                           static_cast<int>(std::ceil(std::clamp(right, -1.0f, m_width + 1.0f))) - r.x + 1,
+                           static_cast<int>(std::ceil(std::clamp(bottom, -1.0f, m_height + 1.0f))) - r.y + 1};
+                if (k == 0) stencils = s;
+                else SDL_UnionRect(&stencils, &s, &stencils);
+            }
+            if (!SDL_IntersectRect(&box, &stencils, &box)) box = {0, 0, 0, 0};
+        } else if (item.kind == DrawQueue::Kind::CLIP_END && !m_clipStack.empty()) {
+            box = m_clipStack.back();
+            m_clipStack.pop_back();
+        }
+    }
+}
+
 void FrameDamage::compare(const DrawQueue& before, const DrawQueue& now, int width, int height) {
     m_width = width;
     m_height = height;
     m_rects.clear();
     m_full = false;
+    // What each item can show: inside the plain clips around it.
+    visibleBoxes(before, m_visibleBefore);
+    visibleBoxes(now, m_visibleNow);
     // Walks both frames together, matching equal items in order; an item
     // without a match damages its box. After a mismatch the walk looks a
     // little ahead in both frames for the next match, so that an item
@@ -75,23 +125,25 @@ void FrameDamage::compare(const DrawQueue& before, const DrawQueue& now, int wid
             else if (j + d < m && same(i, j + d)) skipNow = d;
         }
         if (skipBefore + skipNow == 0) { // changed in place
-            addItem(before, before.getItem(i), &now.getItem(j));
-            addItem(now, now.getItem(j), &before.getItem(i));
+            addItem(before, i, m_visibleBefore[i], &now.getItem(j));
+            addItem(now, j, m_visibleNow[j], &before.getItem(i));
             ++i;
             ++j;
             continue;
         }
-        for (; skipBefore > 0; --skipBefore) addItem(before, before.getItem(i++), nullptr);
-        for (; skipNow > 0; --skipNow) addItem(now, now.getItem(j++), nullptr);
+        for (; skipBefore > 0; --skipBefore, ++i) addItem(before, i, m_visibleBefore[i], nullptr);
+        for (; skipNow > 0; --skipNow, ++j) addItem(now, j, m_visibleNow[j], nullptr);
     }
-    for (; i < n && !m_full; ++i) addItem(before, before.getItem(i), nullptr);
-    for (; j < m && !m_full; ++j) addItem(now, now.getItem(j), nullptr);
+    for (; i < n && !m_full; ++i) addItem(before, i, m_visibleBefore[i], nullptr);
+    for (; j < m && !m_full; ++j) addItem(now, j, m_visibleNow[j], nullptr);
     finish();
 }
 
-void FrameDamage::addItem(const DrawQueue& queue, const DrawQueue::Item& item, const DrawQueue::Item* inPlaceOf) {
+void FrameDamage::addItem(const DrawQueue& queue, size_t index, const SDL_Rect& visible,
+                          const DrawQueue::Item* inPlaceOf) {
+    const DrawQueue::Item& item = queue.getItem(index);
     switch (item.kind) {
-    case DrawQueue::Kind::QUAD: addQuad(item.quad); break;
+    case DrawQueue::Kind::QUAD: addQuad(item.quad, visible); break;
     case DrawQueue::Kind::CLIP_BEGIN:
         // A clip whose stencils moved changes what it shows or hides only
         // where they lie; a clip that came or went changes what it holds.
@@ -99,7 +151,7 @@ void FrameDamage::addItem(const DrawQueue& queue, const DrawQueue::Item& item, c
             m_full = true;
             break;
         }
-        for (uint32_t k = 0; k < item.stencilCount; ++k) addQuad(queue.getStencils(item)[k]);
+        for (uint32_t k = 0; k < item.stencilCount; ++k) addQuad(queue.getStencils(item)[k], visible);
         break;
     case DrawQueue::Kind::CLIP_END:
         if (!inPlaceOf || inPlaceOf->kind != DrawQueue::Kind::CLIP_END) m_full = true;
@@ -107,25 +159,18 @@ void FrameDamage::addItem(const DrawQueue& queue, const DrawQueue::Item& item, c
     }
 }
 
-void FrameDamage::addQuad(const Quad& quad) {
-    float left = quad.vertices[0].position.x, right = left;
-    float top = quad.vertices[0].position.y, bottom = top;
-    for (const SDL_Vertex& v : quad.vertices) {
-        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) {
-            m_full = true; // no box to trust
-            return;
-        }
-        left = std::min(left, v.position.x);
-        right = std::max(right, v.position.x);
-        top = std::min(top, v.position.y);
-        bottom = std::max(bottom, v.position.y);
+void FrameDamage::addQuad(const Quad& quad, const SDL_Rect& visible) {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    if (!boxOf(quad, left, top, right, bottom)) {
+        m_full = true; // no box to trust
+        return;
     }
     // Clamped before the conversion, which far-off coordinates would overflow.
     const auto clamped = [](float v, int limit) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit))); };
-    const int x0 = clamped(std::floor(left) - kMargin, m_width), x1 = clamped(std::ceil(right) + kMargin, m_width);
-    const int y0 = clamped(std::floor(top) - kMargin, m_height), y1 = clamped(std::ceil(bottom) + kMargin, m_height);
-    if (x1 <= x0 || y1 <= y0) return; // off the output
-    add({x0, y0, x1 - x0, y1 - y0});
+    SDL_Rect rect{clamped(std::floor(left) - kMargin, m_width), clamped(std::floor(top) - kMargin, m_height), 0, 0};
+    rect.w = clamped(std::ceil(right) + kMargin, m_width) - rect.x;
+    rect.h = clamped(std::ceil(bottom) + kMargin, m_height) - rect.y;
+    if (SDL_IntersectRect(&rect, &visible, &rect)) add(rect); // else off the output or clipped away
 }
 
 void FrameDamage::add(SDL_Rect rect) {

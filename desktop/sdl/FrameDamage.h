@@ -9,6 +9,7 @@
 // stencils changed damages its stencils' boxes, and a clip that came or
 // went damages everything. A pixel outside every damaged box is covered by
 // the same quads in the same order in both frames, so it keeps its colour.
+// A quad inside plain clips damages only what the clips let show of it.
 // Textures are compared by pointer: a texture the frame before drew must
 // not have been destroyed in between.
 //
@@ -43,10 +44,12 @@ public:
     static constexpr size_t kLookAhead = 16;
 
 private:
-    // An item without a match: changed in place of `inPlaceOf` (the other
-    // frame's item there), or added or removed (null).
-    void addItem(const DrawQueue& queue, const DrawQueue::Item& item, const DrawQueue::Item* inPlaceOf);
-    void addQuad(const Quad& quad);
+    // Each item's box that its plain clips let show (the output's without them).
+    void visibleBoxes(const DrawQueue& queue, std::vector<SDL_Rect>& out) const;
+    // Item `index` of `queue`, without a match: changed in place of
+    // `inPlaceOf` (the other frame's item there), or added or removed (null).
+    void addItem(const DrawQueue& queue, size_t index, const SDL_Rect& visible, const DrawQueue::Item* inPlaceOf);
+    void addQuad(const Quad& quad, const SDL_Rect& visible);
     void add(SDL_Rect rect);
     void finish();
 
@@ -54,6 +57,8 @@ private:
     int m_height = 0;
     bool m_full = false;
     std::vector<SDL_Rect> m_rects;
+    std::vector<SDL_Rect> m_visibleBefore, m_visibleNow;
+    mutable std::vector<SDL_Rect> m_clipStack;
 };
 
 } // namespace desktop

@@ -296,6 +296,7 @@ void SdlRenderer::drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex*
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(m_renderer, mode);
     if (m_software && texture) {
+        vertices = cropToOutput(vertices, quadCount);
         int start = 0;
         for (int q = 0; q < quadCount; ++q) {
             if (!copyTurned(texture, vertices + q * 4, vertices + start * 4, q - start)) continue;
@@ -306,6 +307,49 @@ void SdlRenderer::drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex*
         drawGeometry(texture, vertices, quadCount);
     }
     if (!texture && opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+const SDL_Vertex* SdlRenderer::cropToOutput(const SDL_Vertex* vertices, int quadCount) {
+    const float w = static_cast<float>(m_fit.getOutputWidth()), h = static_cast<float>(m_fit.getOutputHeight());
+    const auto upright = [](const SDL_Vertex* v) {
+        return v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+               v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
+    };
+    const auto sticksOut = [&](const SDL_Vertex* v) {
+        for (int i = 0; i < 4; ++i)
+            if (v[i].position.x < 0 || v[i].position.y < 0 || v[i].position.x > w || v[i].position.y > h) return true;
+        return false;
+    };
+    bool any = false;
+    for (int q = 0; q < quadCount && !any; ++q) any = upright(vertices + q * 4) && sticksOut(vertices + q * 4);
+    if (!any) return vertices;
+    m_cropped.assign(vertices, vertices + quadCount * 4);
+    for (int q = 0; q < quadCount; ++q) {
+        SDL_Vertex* v = m_cropped.data() + q * 4;
+        if (!upright(v) || !sticksOut(v)) continue;
+        // Corners 0 and 2 are opposite; texture coordinates follow the
+        // positions linearly, so the cut keeps the picture where it was.
+        float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[0].position.y, y1 = v[2].position.y;
+        float u0 = v[0].tex_coord.x, u1 = v[2].tex_coord.x, t0 = v[0].tex_coord.y, t1 = v[2].tex_coord.y;
+        const float ox0 = x0, ox1 = x1, oy0 = y0, oy1 = y1, ou0 = u0, ou1 = u1, ot0 = t0, ot1 = t1;
+        x0 = std::clamp(ox0, 0.0f, w);
+        x1 = std::clamp(ox1, 0.0f, w);
+        y0 = std::clamp(oy0, 0.0f, h);
+        y1 = std::clamp(oy1, 0.0f, h);
+        if (ox1 != ox0) {
+            u0 = ou0 + (ou1 - ou0) * (x0 - ox0) / (ox1 - ox0);
+            u1 = ou0 + (ou1 - ou0) * (x1 - ox0) / (ox1 - ox0);
+        }
+        if (oy1 != oy0) {
+            t0 = ot0 + (ot1 - ot0) * (y0 - oy0) / (oy1 - oy0);
+            t1 = ot0 + (ot1 - ot0) * (y1 - oy0) / (oy1 - oy0);
+        }
+        v[0].position = {x0, y0}, v[0].tex_coord = {u0, t0};
+        v[1].position = {x1, y0}, v[1].tex_coord = {u1, t0};
+        v[2].position = {x1, y1}, v[2].tex_coord = {u1, t1};
+        v[3].position = {x0, y1}, v[3].tex_coord = {u0, t1};
+    }
+    return m_cropped.data();
 }
 
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) {

@@ -115,6 +115,10 @@ private:
                     engine::Size size, engine::Color4B tint, bool mesh, float depth);
     void drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) override;
     void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount);
+    // The quads with the upright ones that reach past the output cut to it
+    // (SDL's software renderer scales such a copy whole off-screen first);
+    // the same quads when none does.
+    const SDL_Vertex* cropToOutput(const SDL_Vertex* vertices, int quadCount);
     // A turned rectangle as a rotated copy, which SDL's software renderer
     // draws about three times faster than two triangles, after the
     // `beforeCount` quads at `before`. False, with nothing drawn, for
@@ -165,6 +169,7 @@ private:
     size_t m_batchesDrawn = 0;
 
     std::vector<int> m_indices; // 0 1 2 0 2 3, quad after quad
+    std::vector<SDL_Vertex> m_cropped;
     // Clip state while replaying.
     struct Clip {
         bool inverted;
