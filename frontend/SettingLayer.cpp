@@ -137,6 +137,11 @@ void SettingLayer::bindButtons() {
     }
 }
 
+std::vector<engine::Widget*> SettingLayer::getKeyboardButtons() {
+    return {m_sound.button, m_music.button, m_pBtnLanguage, m_pBtnTrophy, m_pBtnStore,
+            m_pBtnMoreGames, m_pBtnShare, m_pBtnQuit, m_pBtnBack};
+}
+
 void SettingLayer::InitActAction() {
     // A reset of the director (a new session in the same process) drops
     // every listener; each scene's take-over registers the panel's anew.

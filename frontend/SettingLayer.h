@@ -17,6 +17,7 @@
 // of kPanelRightX closes it. A missing widget of the layout is logged and
 // left out; the panel then works without it.
 
+#include "app/common/KeyboardTargets.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ActionTimeline.h"
@@ -33,7 +34,7 @@ class Text;
 
 class SettingLayerOwner;
 
-class SettingLayer : public engine::Layer {
+class SettingLayer : public engine::Layer, public KeyboardButtonOrder {
 public:
     static constexpr const char* kLayoutName = "layer_game_settings.csb";
     // The panel's idle loop.
@@ -63,6 +64,9 @@ public:
     // Hides the mask; the panel is closed and lets touches through.
     void closeSetting();
     bool isClosed() const { return m_bClosed; }
+    // The keyboard: the panel's buttons top to bottom, and only they while it is open.
+    std::vector<engine::Widget*> getKeyboardButtons() override;
+    bool holdsTheKeyboard() const override { return !m_bClosed; }
 
     // Fonts and captions of the current language, the language's flag.
     // The scenes call it on "languageChange".

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tablora needs. Usage: install-deps.sh [test|game]
 #   game: what building and playing the desktop program needs
-#   test: that plus the test tools (GoogleTest, Benchmark, Xvfb)
+#   test: that plus the test tools (GoogleTest, Benchmark, Xvfb) and what
+#         checks the installed program and its Debian package
 set -euo pipefail
 what=${1:-test}
 
@@ -16,6 +17,7 @@ if [ "$what" = test ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 xvfb xauth
+    dpkg-dev desktop-file-utils appstream
   )
 fi
 

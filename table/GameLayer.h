@@ -24,7 +24,9 @@
 //   play/GameLayerHints.cpp — the hint countdown, the character's states
 //                        and its idle swap
 //   play/GameLayerGuides.cpp — the tutorial overlays and finger pointers
+//   GameLayerKeyboard.cpp — what the keyboard can pick, the hint at once
 
+#include "app/common/KeyboardTargets.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ActionTimeline.h"
@@ -68,7 +70,8 @@ class GameLayer : public engine::Layer,
                   public LanguageLayerOwner,
                   public AchievementLayerOwner,
                   public SettingLayerOwner,
-                  public ShopOwner {
+                  public ShopOwner,
+                  public KeyboardPlayfield {
 public:
     using ComTitle = rules::ComTitle;
 
@@ -316,6 +319,15 @@ public:
     void showGuide4();
     void hideGuide2();
     void hideGuide4();
+
+    // --- the keyboard ----------------------------------------------------------
+    // What a touch can pick now: face-up table cards (only the hinted pair
+    // while guide 1 or 6 holds the table), the open piles' tops and the stock
+    // or its turning place; none while the table takes no touches. Each is
+    // pressed at a point where the touch reaches it.
+    void getKeyboardTargets(std::vector<Target>& out) const override;
+    // A hint being counted down shows on the next frame.
+    void showHintNow() override;
 
     void update(float dt) override;
 

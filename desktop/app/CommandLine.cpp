@@ -30,9 +30,12 @@ std::string CommandLine::usage() {
            "  --clock T            start the game's clock at T (seconds since 1970)\n"
            "  --promo-server URL   the promotion server (http://HOST:PORT); without it no promotion is fetched\n"
            "  --window WxH         window size in points (default: 9:16, sized to the screen)\n"
-           "  --bench N            benchmark: N frames of the largest level, then frame-time percentiles\n"
+           "  --bench N            benchmark: N frames of the largest level (or --level N, or the scene\n"
+           "                       --script leaves), frame-time percentiles, then CPU use at rest\n"
            "  --help, --version\n"
-           "Keys: mouse = touch, Escape = Back, F11 = full screen, Ctrl+Z = undo, Space = stock.\n";
+           "Keys: mouse = touch; arrows move the focus over the cards, Tab / Shift+Tab over the buttons,\n"
+           "Enter or Space press (Space alone: the stock), Escape = Back, H = hint, Ctrl+Z = undo,\n"
+           "F11 = full screen.\n";
 }
 
 std::optional<DesktopOptions> CommandLine::parse(int argc, const char* const* argv, std::string& error) {

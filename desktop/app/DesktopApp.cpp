@@ -1,7 +1,6 @@
 #include "desktop/app/DesktopApp.h"
 
 #include "desktop/app/DesktopWindow.h"
-#include "desktop/app/FrameStats.h"
 #include "desktop/app/InputRouter.h"
 #include "desktop/app/PurchaseDialog.h"
 #include "desktop/sdl/FontLibrary.h"
@@ -20,13 +19,10 @@
 #include "engine/ui/TextMetrics.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
-#include "levels/StageData.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -40,12 +36,6 @@ constexpr SDL_Color kFeltColor{24, 92, 58, 255}; // where a scene leaves the scr
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 bool isError(const std::string& answer) { return answer.rfind("{\"error\"", 0) == 0; }
-
-double threadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
 
 } // namespace
 
@@ -138,6 +128,7 @@ bool DesktopApp::start(std::string& error) {
     }
     m_interpreter = std::make_unique<CommandInterpreter>(*m_session);
     m_input = std::make_unique<InputRouter>(*engine::Director::getInstance()->getEventDispatcher(),
+                                            m_session->keyboard(),
                                             [this](const std::string& name) { return m_session->findNode(name, true); });
     refreshGeometry();
 
@@ -219,42 +210,18 @@ bool DesktopApp::writeScreenshot() {
     return true;
 }
 
-void DesktopApp::runBench() {
-    int largest = 1;
-    for (int level = 1; level <= StageData::kLevelCount; ++level)
-        if (StageData::positionCount(level) > StageData::positionCount(largest)) largest = level;
-    std::string answer = m_interpreter->execute("open-level " + std::to_string(largest));
-    if (isError(answer)) std::cerr << answer << std::endl;
-
-    engine::Director* director = engine::Director::getInstance();
-    FrameStats stats(static_cast<size_t>(m_options.benchFrames));
-    FrameStats cpu(static_cast<size_t>(m_options.benchFrames)); // this thread's own time: steadier on a busy machine
-    size_t quads = 0, batches = 0;
-    for (int i = 0; i < m_options.benchFrames; ++i) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
-        Clock::time_point t = Clock::now();
-        const double cpuStart = threadMilliseconds();
-        director->mainLoop(engine::Director::kFrameTime);
-        stats.add(millisecondsSince(t));
-        cpu.add(threadMilliseconds() - cpuStart);
-        quads = std::max(quads, m_renderer->getQuadCount());
-        batches = std::max(batches, m_renderer->getBatchCount());
+void DesktopApp::setBackground(bool background) {
+    if (background == m_background) return;
+    m_background = background;
+    if (background) {
+        m_session->app().enterBackground();
+    } else {
+        m_session->app().enterForeground();
+        m_renderer->redrawAll();
     }
-    const ViewFit& fit = m_renderer->getFit();
-    std::printf("bench: level %d (%d positions), %zu frames, renderer %s, %d x %d pixels\n", largest,
-                StageData::positionCount(largest), stats.count(), m_window->getRendererName().c_str(),
-                fit.getOutputWidth(), fit.getOutputHeight());
-    std::printf("frame ms: p50 %.3f  p90 %.3f  p99 %.3f  max %.3f  mean %.3f\n", stats.percentile(50),
-                stats.percentile(90), stats.percentile(99), stats.max(), stats.mean());
-    std::printf("frame cpu ms (this thread): p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", cpu.percentile(50),
-                cpu.percentile(90), cpu.percentile(99), cpu.max());
-    std::printf("most per frame: %zu quads in %zu draw calls\n", quads, batches);
-    std::printf("first frame drawn %.1f ms after start\n", m_firstFrameMs);
 }
 
-void DesktopApp::play() {
+void DesktopApp::play(Clock::time_point until, PlayCounts* counts) {
     engine::Director* director = engine::Director::getInstance();
     const int refresh = m_window->getRefreshRate();
     // On a 60 Hz display vsync paces the frames; elsewhere the clock does.
@@ -262,15 +229,17 @@ void DesktopApp::play() {
     if (m_window->hasVsync() && !vsyncPaced) SDL_RenderSetVSync(m_window->getRenderer(), 0);
     const auto period = std::chrono::microseconds(static_cast<int64_t>(kFrameMs * 1000));
     Clock::time_point next = Clock::now();
-    while (!m_quit && !m_session->quitRequested()) {
+    while (!m_quit && !m_session->quitRequested() && Clock::now() < until) {
+        const Clock::time_point started = Clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (m_input->handle(event)) {
             case InputRouter::Action::QUIT: m_quit = true; break;
             case InputRouter::Action::TOGGLE_FULLSCREEN: m_window->toggleFullscreen(); break;
             case InputRouter::Action::RESIZED: refreshGeometry(); break;
-            case InputRouter::Action::MINIMISED: m_session->app().enterBackground(); break;
-            case InputRouter::Action::RESTORED: m_session->app().enterForeground(); break;
+            case InputRouter::Action::MINIMISED: setBackground(true); break;
+            case InputRouter::Action::RESTORED: setBackground(false); break;
+            case InputRouter::Action::EXPOSED: m_renderer->redrawAll(); break;
             case InputRouter::Action::NONE: break;
             }
         }
@@ -281,14 +250,23 @@ void DesktopApp::play() {
             next = Clock::now();
             continue;
         }
+        if (counts) {
+            ++counts->frames;
+            if (m_renderer->wasFrameDrawn()) ++counts->drawn;
+            counts->pixels += m_renderer->getDrawnPixels();
+        }
         Clock::time_point now = Clock::now();
-        if (vsyncPaced) {
+        if (vsyncPaced && m_renderer->wasFrameDrawn()) {
             // The present waited for the display; only a present that did not
-            // (a hidden window) could run the game fast, so frames keep 15 ms apart.
-            if (now < next) std::this_thread::sleep_until(next);
-            next = Clock::now() + std::chrono::milliseconds(15);
+            // (a hidden window) could run the game fast, so frames keep 15 ms
+            // apart.
+            if (now < started + std::chrono::milliseconds(15))
+                std::this_thread::sleep_until(started + std::chrono::milliseconds(15));
+            next = Clock::now();
             continue;
         }
+        // No present waited (no vsync, or nothing new to show): the clock
+        // paces the frame, a period after the last.
         next += period;
         if (next > now) std::this_thread::sleep_until(next);
         else if (now - next > std::chrono::milliseconds(250)) next = now; // fell far behind: catch up once

@@ -10,10 +10,13 @@
 //                  printed; frames are drawn as the commands run them
 //   --screenshot   one more frame is drawn, written to the PNG, and the
 //                  program ends (also when the script did not ask to quit)
-//   --bench N      N frames of the largest level are timed and summarised
+//   --bench N      N frames of the largest level (or of level --level, or of
+//                  the scene --script leaves) are timed and summarised, then
+//                  the process's CPU use at rest is measured while playing
+//                  (over 10 s, after 8 s)
 // and otherwise play: one game frame of 1/60 s per displayed frame (paced
 // by vsync on a 60 Hz display, else by the clock) until the window closes
-// or the game quits.
+// or the game quits. A frame that shows nothing new is not drawn.
 //
 // Exit codes: 0, 1 when the window cannot be opened or the data folder
 // cannot be used, 2 for bad flags, 3 when a script command answered an
@@ -57,7 +60,18 @@ private:
     bool runScript();
     bool writeScreenshot();
     void runBench();
-    void play();
+    // Frames played, those that drew, and the pixels they drew.
+    struct PlayCounts {
+        int64_t frames = 0;
+        int64_t drawn = 0;
+        int64_t pixels = 0;
+    };
+    // Plays until the window closes, the game quits or `until` passes,
+    // counting into `counts` when given.
+    void play(Clock::time_point until = Clock::time_point::max(), PlayCounts* counts = nullptr);
+    // Minimised or hidden: the game goes to the background (no frames, nothing
+    // drawn) until the window shows again.
+    void setBackground(bool background);
     void refreshGeometry();
     void setIcon();
     double millisecondsSince(Clock::time_point t) const;
@@ -66,6 +80,7 @@ private:
     Clock::time_point m_started;
     double m_firstFrameMs = 0;
     bool m_quit = false;
+    bool m_background = false;
     bool m_sdlStarted = false;
 
     std::unique_ptr<DesktopWindow> m_window;

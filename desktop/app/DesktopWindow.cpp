@@ -1,8 +1,40 @@
 #include "desktop/app/DesktopWindow.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <cctype>
 
 namespace desktop {
+
+namespace {
+
+// What the OpenGL renderer's driver calls itself, or "" for other renderers.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool isSoftwareRasteriser(std::string glRenderer) {
+    std::transform(glRenderer.begin(), glRenderer.end(), glRenderer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"llvmpipe", "softpipe", "software", "swrast", "swiftshader"})
+        if (glRenderer.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// SDL's software renderer draws into the window's own surface, unless SDL
+// is told otherwise or finds an accelerated renderer to show it through
+// (which costs an upload a frame, and is itself software here).
+void drawSoftwareDirectly() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
+} // namespace
 
 SDL_Point DesktopWindow::defaultSize(int usableHeight) {
     int height = std::max(480, usableHeight * 9 / 10);
@@ -25,9 +57,25 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(int width, int height, bool v
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = asked && *asked; // the user's choice stands
+    if (chosen && SDL_strcasecmp(asked, "software") == 0) drawSoftwareDirectly();
+    std::string note;
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer && !chosen) {
+        const std::string gl = glRendererOf(renderer);
+        if (isSoftwareRasteriser(gl)) {
+            // It rasterises on the processor too, only slower than SDL's own.
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            note = "OpenGL is " + gl + ", a software rasteriser";
+        }
+    }
+    if (!renderer) {
+        drawSoftwareDirectly();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!renderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
@@ -35,8 +83,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(int width, int height, bool v
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    return std::unique_ptr<DesktopWindow>(
+    auto opened = std::unique_ptr<DesktopWindow>(
         new DesktopWindow(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+    opened->m_note = std::move(note);
+    return opened;
 }
 
 DesktopWindow::~DesktopWindow() {

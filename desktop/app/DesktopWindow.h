@@ -1,8 +1,11 @@
 #pragma once
 // The program's window and its SDL renderer. The window is resizable and
 // HiDPI aware; unless a size is asked for it is 9:16 and as tall as 90 % of
-// the screen's usable height. The renderer is SDL's first that works (a GPU
-// one when there is a GPU, else software), with vsync when asked for.
+// the screen's usable height. The renderer is SDL's first accelerated one
+// that works, with vsync when asked for, unless that is OpenGL on a software
+// rasteriser (Mesa's llvmpipe, say): then, as when none works, it is SDL's
+// software renderer, drawing straight into the window. SDL_RENDER_DRIVER,
+// when set, chooses instead.
 
 #include <SDL.h>
 
@@ -26,6 +29,8 @@ public:
     SDL_Renderer* getRenderer() const { return m_renderer; }
     // SDL's name of the renderer ("opengl", "software", ...).
     std::string getRendererName() const;
+    // Why the renderer is not SDL's first choice; empty when it is.
+    const std::string& getRendererNote() const { return m_note; }
     bool hasVsync() const { return m_vsync; }
     // The display refresh rate in Hz; 0 when unknown.
     int getRefreshRate() const;
@@ -44,6 +49,7 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     bool m_vsync;
+    std::string m_note;
 };
 
 } // namespace desktop

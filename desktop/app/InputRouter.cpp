@@ -4,8 +4,36 @@
 
 namespace desktop {
 
-InputRouter::InputRouter(engine::EventDispatcher& events, NodeFinder finder)
-    : m_events(events), m_finder(std::move(finder)) {}
+namespace {
+
+// The focus key of an SDL key, with whether it repeats while held.
+std::optional<KeyboardFocus::Key> focusKey(const SDL_Keysym& key, bool& repeats) {
+    using Key = KeyboardFocus::Key;
+    repeats = true;
+    switch (key.sym) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? Key::ShiftTab : Key::Tab;
+    default: break;
+    }
+    repeats = false;
+    switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_h: return (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) ? std::nullopt : std::optional(Key::Hint);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+InputRouter::InputRouter(engine::EventDispatcher& events, KeyboardFocus& keyboard, NodeFinder finder)
+    : m_events(events), m_keyboard(keyboard), m_finder(std::move(finder)) {}
 
 void InputRouter::setGeometry(const ViewFit& fit, float pixelsPerPointX, float pixelsPerPointY) {
     m_fit = fit;
@@ -36,6 +64,7 @@ void InputRouter::cancelTouches() {
     if (m_heldKey != SDLK_UNKNOWN) m_events.dispatchTouch(engine::TouchPhase::Cancelled, kKeyTouch, m_keyPoint);
     m_mouseDown = false;
     m_heldKey = SDLK_UNKNOWN;
+    m_keyboard.cancel();
 }
 
 InputRouter::Action InputRouter::handle(const SDL_Event& event) {
@@ -45,10 +74,14 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             cancelTouches();
             return Action::MINIMISED;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
             return Action::RESTORED;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return Action::EXPOSED;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: // another pixel density, maybe
             return Action::RESIZED;
@@ -75,18 +108,20 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event) {
         }
         return Action::NONE;
     case SDL_KEYDOWN: {
-        if (event.key.repeat) return Action::NONE;
+        bool repeats = false;
+        const std::optional<KeyboardFocus::Key> focus = focusKey(event.key.keysym, repeats);
+        if (event.key.repeat && !repeats) return Action::NONE;
         const SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) m_events.dispatchKey(engine::KeyCode::Back, true);
+        if (focus) m_keyboard.press(*focus);
+        else if (event.key.repeat) return Action::NONE;
         else if (key == SDLK_F11) return Action::TOGGLE_FULLSCREEN;
         else if (key == SDLK_z && (event.key.keysym.mod & KMOD_CTRL)) pressNode(key, "btn_undo");
-        else if (key == SDLK_SPACE) pressNode(key, "sprite_left");
         return Action::NONE;
     }
     case SDL_KEYUP: {
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) m_events.dispatchKey(engine::KeyCode::Back, false);
-        else releaseNode(key);
+        bool repeats = false;
+        if (const std::optional<KeyboardFocus::Key> focus = focusKey(event.key.keysym, repeats)) m_keyboard.release(*focus);
+        else releaseNode(event.key.keysym.sym);
         return Action::NONE;
     }
     default:

@@ -5,14 +5,18 @@
 //                       begins, moves while held (kept inside the area) and
 //                       ends where it is released
 //   Escape              the Back key (pressed and released)
-//   Ctrl+Z, Space       press the undo button ("btn_undo") or the stock
-//                       ("sprite_left") when one is visible: a touch at its
-//                       centre that lasts as long as the key is held
+//   arrows, Tab, Shift+Tab, Enter, Space, H
+//                       the keyboard focus (app/common/KeyboardFocus.h):
+//                       arrows and Tab repeat while held
+//   Ctrl+Z              presses the undo button ("btn_undo") when it is
+//                       visible: a touch at its centre that lasts as long as
+//                       the key is held
 //   F11                 full screen on and off (the program's business)
 //   window closed       the program ends
-// Other keys do nothing. A touch still held when the window is minimised
-// is cancelled.
+// Other keys do nothing. A hidden window counts as minimised, a shown one
+// as restored; a touch still held when the window is minimised is cancelled.
 
+#include "app/common/KeyboardFocus.h"
 #include "desktop/sdl/ViewFit.h"
 #include "engine/core/EventDispatcher.h"
 
@@ -31,9 +35,10 @@ class InputRouter {
 public:
     // The visible node of that name in the running scene, topmost; null when none.
     using NodeFinder = std::function<engine::Node*(const std::string& name)>;
-    enum class Action { NONE, QUIT, TOGGLE_FULLSCREEN, MINIMISED, RESTORED, RESIZED };
+    enum class Action { NONE, QUIT, TOGGLE_FULLSCREEN, MINIMISED, RESTORED, RESIZED, EXPOSED };
 
-    InputRouter(engine::EventDispatcher& events, NodeFinder finder);
+    // The keyboard focus must outlive the router.
+    InputRouter(engine::EventDispatcher& events, KeyboardFocus& keyboard, NodeFinder finder);
 
     // Where the design area lies in the output, and output pixels per window point.
     void setGeometry(const ViewFit& fit, float pixelsPerPointX, float pixelsPerPointY);
@@ -51,6 +56,7 @@ private:
     void cancelTouches();
 
     engine::EventDispatcher& m_events;
+    KeyboardFocus& m_keyboard;
     NodeFinder m_finder;
     ViewFit m_fit;
     float m_ratioX = 1;

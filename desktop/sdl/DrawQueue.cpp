@@ -79,14 +79,44 @@ void DrawQueue::flushBatch(DrawSink& sink) {
     ++m_batches;
 }
 
-void DrawQueue::replay(DrawSink& sink) {
+namespace {
+
+// Whether the quad's bounding box reaches into the rectangle.
+bool reaches(const Quad& quad, const SDL_Rect& area) {
+    float left = quad.vertices[0].position.x, right = left;
+    float top = quad.vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : quad.vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    return right >= static_cast<float>(area.x) && left <= static_cast<float>(area.x + area.w) &&
+           bottom >= static_cast<float>(area.y) && top <= static_cast<float>(area.y + area.h);
+}
+
+} // namespace
+
+size_t DrawQueue::skipClipOutside(size_t begin, const SDL_Rect& area) const {
+    int depth = 0;
+    for (size_t k = begin; k < m_order.size(); ++k) {
+        const Item& item = m_items[m_order[k]];
+        if (item.kind == Kind::CLIP_BEGIN) ++depth;
+        else if (item.kind == Kind::CLIP_END && --depth == 0) return k + 1;
+        else if (item.kind == Kind::QUAD && reaches(item.quad, area)) return begin;
+    }
+    return begin; // left open: it ends with the frame
+}
+
+void DrawQueue::replay(DrawSink& sink, const SDL_Rect* area) {
     m_batches = 0;
     m_batch.clear();
     int open = 0;
-    for (uint32_t index : m_order) {
-        const Item& item = m_items[index];
+    for (size_t k = 0; k < m_order.size(); ++k) {
+        const Item& item = m_items[m_order[k]];
         switch (item.kind) {
         case Kind::QUAD:
+            if (area && !reaches(item.quad, *area)) break;
             if (!m_batch.empty() && (item.quad.texture != m_batchTexture || item.quad.opaque != m_batchOpaque))
                 flushBatch(sink);
             m_batchTexture = item.quad.texture;
@@ -94,6 +124,14 @@ void DrawQueue::replay(DrawSink& sink) {
             m_batch.insert(m_batch.end(), item.quad.vertices, item.quad.vertices + 4);
             break;
         case Kind::CLIP_BEGIN:
+            if (area) {
+                // A clip with nothing to show in the area is left out whole.
+                const size_t after = skipClipOutside(k, *area);
+                if (after != k) {
+                    k = after - 1;
+                    break;
+                }
+            }
             flushBatch(sink);
             sink.openClip(item.inverted, m_stencils.data() + item.stencilBegin, static_cast<int>(item.stencilCount));
             ++open;

@@ -11,7 +11,10 @@
 // drawn after a mesh stays on top of it.
 //
 // replay() hands the frame to a sink in that order, merging neighbouring
-// quads of the same texture (and opacity) into one batch. Storage is kept between frames.
+// quads of the same texture (and opacity) into one batch, optionally only
+// the quads that reach into one pixel rectangle. Storage is kept between
+// frames; the frame before can be kept in a second queue (swap) and
+// compared with the next (FrameDamage).
 
 #include <SDL.h>
 
@@ -39,6 +42,18 @@ public:
 
 class DrawQueue {
 public:
+    enum class Kind : uint8_t { QUAD, CLIP_BEGIN, CLIP_END };
+    // One entry of the frame: a quad, or the start or end of a clip region.
+    struct Item {
+        Kind kind = Kind::QUAD;
+        bool mesh = false;
+        bool inverted = false;
+        float depth = 0;
+        uint32_t stencilBegin = 0;
+        uint32_t stencilCount = 0;
+        Quad quad;
+    };
+
     void clear();
     void addQuad(const Quad& quad) { add(quad, false, 0); }
     void addMesh(const Quad& quad, float depth) { add(quad, true, depth); }
@@ -49,25 +64,26 @@ public:
     // Without an open clip this does nothing.
     void endClip();
 
-    void replay(DrawSink& sink);
+    // The whole frame, or (with `area`) the quads whose bounding box reaches
+    // into that pixel rectangle, with the clips around them (a clip with no
+    // such quad is left out).
+    void replay(DrawSink& sink, const SDL_Rect* area = nullptr);
+
+    // The frame's items in drawing order, and the stencil quads of a clip item.
+    size_t getItemCount() const { return m_order.size(); }
+    const Item& getItem(size_t i) const { return m_items[m_order[i]]; }
+    const Quad* getStencils(const Item& clip) const { return m_stencils.data() + clip.stencilBegin; }
 
     // Quads queued this frame, and batches the last replay made.
     size_t getQuadCount() const { return m_quadCount; }
     size_t getBatchCount() const { return m_batches; }
 
 private:
-    enum class Kind : uint8_t { QUAD, CLIP_BEGIN, CLIP_END };
-    struct Item {
-        Kind kind = Kind::QUAD;
-        bool mesh = false;
-        bool inverted = false;
-        float depth = 0;
-        uint32_t stencilBegin = 0;
-        uint32_t stencilCount = 0;
-        Quad quad;
-    };
     void add(const Quad& quad, bool mesh, float depth);
     void startRegion();
+    // The drawing-order place after the clip that starts at `begin` when
+    // none of its quads reaches into the area; `begin` otherwise.
+    size_t skipClipOutside(size_t begin, const SDL_Rect& area) const;
     void flushBatch(DrawSink& sink);
 
     std::vector<Item> m_items;      // in arrival order

@@ -30,6 +30,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRen
 
 SdlRenderer::~SdlRenderer() {
     if (m_clipTexture) SDL_DestroyTexture(m_clipTexture);
+    if (m_target) SDL_DestroyTexture(m_target);
 }
 
 void SdlRenderer::updateOutputSize() {
@@ -64,36 +65,105 @@ Quad SdlRenderer::makeQuad(const engine::Mat4& world, float x, float y, float w,
 
 void SdlRenderer::beginFrame() { m_queue.clear(); }
 
-void SdlRenderer::endFrame() {
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    // Bars only where the output is not of the design's shape.
-    const bool bars = m_fit.getLeft() >= 1 || m_fit.getTop() >= 1;
-    const SDL_Color clear = bars ? m_barColor : m_backgroundColor;
-    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(m_renderer);
-    if (bars) {
-        SDL_SetRenderDrawColor(m_renderer, m_backgroundColor.r, m_backgroundColor.g, m_backgroundColor.b, 255);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-        const SDL_FRect design{m_fit.getLeft(), m_fit.getTop(), m_fit.getWidth(), m_fit.getHeight()};
-        SDL_RenderFillRectF(m_renderer, &design);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+SDL_Texture* SdlRenderer::pictureTarget() {
+    const int w = m_fit.getOutputWidth(), h = m_fit.getOutputHeight();
+    if (m_target && (m_targetWidth != w || m_targetHeight != h)) {
+        SDL_DestroyTexture(m_target);
+        m_target = nullptr;
     }
+    if (!m_target && w > 0 && h > 0) {
+        m_target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!m_target) return nullptr;
+        SDL_SetTextureBlendMode(m_target, SDL_BLENDMODE_NONE);
+        m_targetWidth = w;
+        m_targetHeight = h;
+        m_redrawAll = true;
+    }
+    return m_target;
+}
 
-    m_queue.replay(*this);
-    m_clips.clear();
+void SdlRenderer::endFrame() {
+    const int w = m_fit.getOutputWidth(), h = m_fit.getOutputHeight();
+    // The software renderer's output is a surface that keeps its picture;
+    // other outputs lose it at the present.
+    const bool direct = m_software && !m_offscreen;
+    m_drawTarget = direct ? nullptr : pictureTarget();
+    const bool kept = (direct || m_drawTarget) && w == m_keptWidth && h == m_keptHeight;
+    if (!kept || m_redrawAll) m_damage.setFull(w, h);
+    else m_damage.compare(m_previous, m_queue, w, h);
+    m_redrawAll = false;
+    m_keptWidth = w;
+    m_keptHeight = h;
+    m_frameDrawn = !m_damage.isEmpty();
+    m_drawnPixels = 0;
+    m_batchesDrawn = 0;
+    if (m_frameDrawn) {
+        SDL_SetRenderTarget(m_renderer, m_drawTarget);
+        for (const SDL_Rect& area : m_damage.getRects()) {
+            m_area = area;
+            drawArea();
+            m_drawnPixels += static_cast<int64_t>(area.w) * area.h;
+            m_batchesDrawn += m_queue.getBatchCount();
+        }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        if (m_drawTarget) {
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            SDL_RenderCopy(m_renderer, m_drawTarget, nullptr, nullptr);
+        }
+    }
 
     if (m_captureRequested) {
         m_captureRequested = false;
-        m_captureWidth = m_fit.getOutputWidth();
-        m_captureHeight = m_fit.getOutputHeight();
-        m_capture.resize(static_cast<size_t>(m_captureWidth) * m_captureHeight * 4);
-        m_captureReady = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_capture.data(),
-                                              m_captureWidth * 4) == 0;
+        m_captureWidth = w;
+        m_captureHeight = h;
+        m_capture.resize(static_cast<size_t>(w) * h * 4);
+        SDL_SetRenderTarget(m_renderer, m_drawTarget);
+        m_captureReady =
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_capture.data(), w * 4) == 0;
+        SDL_SetRenderTarget(m_renderer, nullptr);
         if (!m_captureReady) engine::log("cannot read the frame back: %s", SDL_GetError());
     }
-    if (m_present) SDL_RenderPresent(m_renderer);
+    if (m_frameDrawn && m_present) present();
     m_texts.endFrame();
+    std::swap(m_previous, m_queue);
+}
+
+void SdlRenderer::present() {
+    // The software renderer draws into the window's surface: only the
+    // damaged rectangles need to reach the screen.
+    SDL_Window* window = m_software && !m_drawTarget ? SDL_RenderGetWindow(m_renderer) : nullptr;
+    const std::vector<SDL_Rect>& rects = m_damage.getRects();
+    if (window && SDL_RenderFlush(m_renderer) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0)
+        return;
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::drawArea() {
+    m_clips.clear();
+    applyClip();
+    // Bars only where the output is not of the design's shape.
+    const bool bars = m_fit.getLeft() >= 1 || m_fit.getTop() >= 1;
+    const SDL_Color clear = bars ? m_barColor : m_backgroundColor;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(m_renderer, &m_area);
+    if (bars) {
+        SDL_SetRenderDrawColor(m_renderer, m_backgroundColor.r, m_backgroundColor.g, m_backgroundColor.b, 255);
+        const SDL_FRect design{m_fit.getLeft(), m_fit.getTop(), m_fit.getWidth(), m_fit.getHeight()};
+        SDL_RenderFillRectF(m_renderer, &design);
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_queue.replay(*this, &m_area);
+    m_clips.clear();
+}
+
+void SdlRenderer::applyClip() {
+    SDL_Rect rect = m_area;
+    auto plain = std::find_if(m_clips.rbegin(), m_clips.rend(), [](const Clip& c) { return !c.inverted; });
+    if (plain != m_clips.rend() && !SDL_IntersectRect(&plain->rect, &m_area, &rect)) rect = {-2, -2, 1, 1};
+    // SDL takes an empty rectangle for "no clipping": a point off the output clips everything away.
+    SDL_RenderSetClipRect(m_renderer, &rect);
 }
 
 bool SdlRenderer::takeCapture(std::vector<uint8_t>& rgba, int& width, int& height) {
@@ -226,10 +296,10 @@ void SdlRenderer::drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex*
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(m_renderer, mode);
     if (m_software && texture) {
+        vertices = cropToOutput(vertices, quadCount);
         int start = 0;
         for (int q = 0; q < quadCount; ++q) {
-            if (!copyTurned(texture, vertices + q * 4)) continue;
-            drawGeometry(texture, vertices + start * 4, q - start);
+            if (!copyTurned(texture, vertices + q * 4, vertices + start * 4, q - start)) continue;
             start = q + 1;
         }
         drawGeometry(texture, vertices + start * 4, quadCount - start);
@@ -237,6 +307,49 @@ void SdlRenderer::drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex*
         drawGeometry(texture, vertices, quadCount);
     }
     if (!texture && opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+const SDL_Vertex* SdlRenderer::cropToOutput(const SDL_Vertex* vertices, int quadCount) {
+    const float w = static_cast<float>(m_fit.getOutputWidth()), h = static_cast<float>(m_fit.getOutputHeight());
+    const auto upright = [](const SDL_Vertex* v) {
+        return v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+               v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
+    };
+    const auto sticksOut = [&](const SDL_Vertex* v) {
+        for (int i = 0; i < 4; ++i)
+            if (v[i].position.x < 0 || v[i].position.y < 0 || v[i].position.x > w || v[i].position.y > h) return true;
+        return false;
+    };
+    bool any = false;
+    for (int q = 0; q < quadCount && !any; ++q) any = upright(vertices + q * 4) && sticksOut(vertices + q * 4);
+    if (!any) return vertices;
+    m_cropped.assign(vertices, vertices + quadCount * 4);
+    for (int q = 0; q < quadCount; ++q) {
+        SDL_Vertex* v = m_cropped.data() + q * 4;
+        if (!upright(v) || !sticksOut(v)) continue;
+        // Corners 0 and 2 are opposite; texture coordinates follow the
+        // positions linearly, so the cut keeps the picture where it was.
+        float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[0].position.y, y1 = v[2].position.y;
+        float u0 = v[0].tex_coord.x, u1 = v[2].tex_coord.x, t0 = v[0].tex_coord.y, t1 = v[2].tex_coord.y;
+        const float ox0 = x0, ox1 = x1, oy0 = y0, oy1 = y1, ou0 = u0, ou1 = u1, ot0 = t0, ot1 = t1;
+        x0 = std::clamp(ox0, 0.0f, w);
+        x1 = std::clamp(ox1, 0.0f, w);
+        y0 = std::clamp(oy0, 0.0f, h);
+        y1 = std::clamp(oy1, 0.0f, h);
+        if (ox1 != ox0) {
+            u0 = ou0 + (ou1 - ou0) * (x0 - ox0) / (ox1 - ox0);
+            u1 = ou0 + (ou1 - ou0) * (x1 - ox0) / (ox1 - ox0);
+        }
+        if (oy1 != oy0) {
+            t0 = ot0 + (ot1 - ot0) * (y0 - oy0) / (oy1 - oy0);
+            t1 = ot0 + (ot1 - ot0) * (y1 - oy0) / (oy1 - oy0);
+        }
+        v[0].position = {x0, y0}, v[0].tex_coord = {u0, t0};
+        v[1].position = {x1, y0}, v[1].tex_coord = {u1, t0};
+        v[2].position = {x1, y1}, v[2].tex_coord = {u1, t1};
+        v[3].position = {x0, y1}, v[3].tex_coord = {u0, t1};
+    }
+    return m_cropped.data();
 }
 
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount) {
@@ -249,7 +362,7 @@ void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices,
     SDL_RenderGeometry(m_renderer, texture, vertices, quadCount * 4, m_indices.data(), static_cast<int>(needed));
 }
 
-bool SdlRenderer::copyTurned(SDL_Texture* texture, const SDL_Vertex* v) {
+bool SdlRenderer::copyTurned(SDL_Texture* texture, const SDL_Vertex* v, const SDL_Vertex* before, int beforeCount) {
     const SDL_FPoint across{v[1].position.x - v[0].position.x, v[1].position.y - v[0].position.y};
     const SDL_FPoint down{v[3].position.x - v[0].position.x, v[3].position.y - v[0].position.y};
     if (std::fabs(across.y) < 0.01f && std::fabs(down.x) < 0.01f) return false; // upright: SDL copies it already
@@ -282,6 +395,7 @@ bool SdlRenderer::copyTurned(SDL_Texture* texture, const SDL_Vertex* v) {
     const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
     const SDL_FRect target{cx - w / 2, cy - h / 2, w, h};
     const double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
+    drawGeometry(texture, before, beforeCount); // the quads before it go first
     SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(texture, v[0].color.a);
     SDL_RenderCopyExF(m_renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -323,9 +437,13 @@ void SdlRenderer::openClip(bool inverted, const Quad* stencils, int count) {
         // One off-screen level: an inverted clip inside another draws unclipped.
         if (!insideOffscreen) {
             if (SDL_Texture* target = clipTarget()) {
+                // Only the damaged area of the off-screen picture is cleared and drawn.
                 SDL_SetRenderTarget(m_renderer, target);
+                applyClip();
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-                SDL_RenderClear(m_renderer);
+                SDL_RenderFillRect(m_renderer, &m_area);
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 clip.offscreen = true;
             }
         }
@@ -348,11 +466,9 @@ void SdlRenderer::openClip(bool inverted, const Quad* stencils, int count) {
                  static_cast<int>(std::ceil(bottom) - std::floor(top))};
     auto outer = std::find_if(m_clips.rbegin(), m_clips.rend(), [](const Clip& c) { return !c.inverted; });
     if (outer != m_clips.rend() && !SDL_IntersectRect(&outer->rect, &box, &box)) box = {0, 0, 0, 0};
-    // SDL takes an empty rectangle for "no clipping": clip to a point off the output instead.
-    if (box.w <= 0 || box.h <= 0) box = {-2, -2, 1, 1};
     clip.rect = box;
-    SDL_RenderSetClipRect(m_renderer, &clip.rect);
     m_clips.push_back(clip);
+    applyClip();
 }
 
 void SdlRenderer::closeClip() {
@@ -369,12 +485,12 @@ void SdlRenderer::closeClip() {
             drawGeometry(nullptr, cut, 1);
         }
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_SetRenderTarget(m_renderer, m_drawTarget);
+        applyClip();
         SDL_RenderCopy(m_renderer, m_clipTexture, nullptr, nullptr);
+        return;
     }
-    if (clip.inverted) return;
-    auto outer = std::find_if(m_clips.rbegin(), m_clips.rend(), [](const Clip& c) { return !c.inverted; });
-    SDL_RenderSetClipRect(m_renderer, outer == m_clips.rend() ? nullptr : &outer->rect);
+    if (!clip.inverted) applyClip();
 }
 
 } // namespace desktop

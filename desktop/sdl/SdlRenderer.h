@@ -22,8 +22,21 @@
 // multiplied in too. Opaque pictures and colours drawn at full opacity are
 // copied without blending (much cheaper on the software renderer). The fade
 // is a black veil over the whole output.
+//
+// Redrawing: the picture is kept between frames, by the software renderer
+// in its output surface, by the others in an off-screen target of the
+// output's size. Each frame is compared with the one before (FrameDamage):
+// a frame that draws the same is not drawn again and nothing is presented;
+// otherwise only the damaged rectangles are drawn anew (into the target,
+// which is then copied to the output) and the output is presented (on the
+// software renderer, only the damaged rectangles of the window). The
+// first frame, a frame after a resize and one after redrawAll() are drawn
+// whole. Textures the last frame drew must live until the next frame ends
+// (the caches keep them; after clearing a cache call redrawAll()). Without
+// a target (the backend cannot make one) every frame is drawn whole.
 
 #include "desktop/sdl/DrawQueue.h"
+#include "desktop/sdl/FrameDamage.h"
 #include "desktop/sdl/TextRenderer.h"
 #include "desktop/sdl/TextureCache.h"
 #include "desktop/sdl/ViewFit.h"
@@ -55,13 +68,26 @@ public:
     void setPresentEnabled(bool on) { m_present = on; }
     // Copies the next finished frame before it is shown: RGBA rows top to bottom.
     void requestCapture() { m_captureRequested = true; }
+    // The next frame is drawn whole and presented (the window's content was lost).
+    void redrawAll() { m_redrawAll = true; }
+    // Keeps the picture in an off-screen target on the software renderer
+    // too, as on the others.
+    void setPictureOffscreen(bool on) {
+        m_offscreen = on;
+        m_redrawAll = true;
+    }
+    // The last frame changed the picture and was presented.
+    bool wasFrameDrawn() const { return m_frameDrawn; }
+    // Output pixels the last frame drew anew (0 when it drew nothing).
+    int64_t getDrawnPixels() const { return m_drawnPixels; }
     bool hasCapture() const { return m_captureReady; }
     // The captured frame, once; false when there is none.
     bool takeCapture(std::vector<uint8_t>& rgba, int& width, int& height);
 
-    // Quads and SDL draw calls of the last frame.
-    size_t getQuadCount() const { return m_queue.getQuadCount(); }
-    size_t getBatchCount() const { return m_queue.getBatchCount(); }
+    // Quads of the last frame, and the SDL draw calls it made (none when it
+    // drew nothing).
+    size_t getQuadCount() const { return m_previous.getQuadCount(); }
+    size_t getBatchCount() const { return m_batchesDrawn; }
 
     void beginFrame() override;
     void endFrame() override;
@@ -89,13 +115,28 @@ private:
                     engine::Size size, engine::Color4B tint, bool mesh, float depth);
     void drawBatch(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int quadCount) override;
     void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int quadCount);
+    // The quads with the upright ones that reach past the output cut to it
+    // (SDL's software renderer scales such a copy whole off-screen first);
+    // the same quads when none does.
+    const SDL_Vertex* cropToOutput(const SDL_Vertex* vertices, int quadCount);
     // A turned rectangle as a rotated copy, which SDL's software renderer
-    // draws about three times faster than two triangles. False, with
-    // nothing drawn, for upright or skewed quads and mixed vertex colours.
-    bool copyTurned(SDL_Texture* texture, const SDL_Vertex* vertices);
+    // draws about three times faster than two triangles, after the
+    // `beforeCount` quads at `before`. False, with nothing drawn, for
+    // upright or skewed quads and mixed vertex colours.
+    bool copyTurned(SDL_Texture* texture, const SDL_Vertex* vertices, const SDL_Vertex* before, int beforeCount);
     void openClip(bool inverted, const Quad* stencils, int count) override;
     void closeClip() override;
     SDL_Texture* clipTarget();
+    // The target that keeps the picture, made or remade for the output's
+    // size; null when the backend cannot make one.
+    SDL_Texture* pictureTarget();
+    // Draws the frame's queue inside m_area on the current target.
+    void drawArea();
+    // Shows the drawn frame in the window.
+    void present();
+    // The clip rectangle for what is drawn now: the damaged area within
+    // the innermost plain clip.
+    void applyClip();
 
     SDL_Renderer* m_renderer;
     bool m_software = false;
@@ -112,7 +153,23 @@ private:
     int m_captureWidth = 0;
     int m_captureHeight = 0;
 
+    DrawQueue m_previous; // the frame drawn last
+    FrameDamage m_damage;
+    SDL_Texture* m_target = nullptr; // the picture between frames
+    int m_targetWidth = 0;
+    int m_targetHeight = 0;
+    int m_keptWidth = 0; // size of the picture kept from the last frame
+    int m_keptHeight = 0;
+    SDL_Texture* m_drawTarget = nullptr; // where the frame is being drawn: m_target or the output
+    SDL_Rect m_area{};                   // the damaged rectangle being drawn
+    bool m_redrawAll = true;
+    bool m_offscreen = false;
+    bool m_frameDrawn = false;
+    int64_t m_drawnPixels = 0;
+    size_t m_batchesDrawn = 0;
+
     std::vector<int> m_indices; // 0 1 2 0 2 3, quad after quad
+    std::vector<SDL_Vertex> m_cropped;
     // Clip state while replaying.
     struct Clip {
         bool inverted;

@@ -51,14 +51,19 @@ TextureCache::Texture TextureCache::upload(const std::string& file) {
     result.width = image->getWidth();
     result.height = image->getHeight();
     result.texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, result.width, result.height);
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, result.width, result.height);
     if (!result.texture) {
         engine::log("cannot make a texture of %s (%d x %d): %s", file.c_str(), result.width, result.height,
                     SDL_GetError());
         return result;
     }
+    // Stored as the output's pixels are (ARGB8888): SDL's software renderer
+    // then copies and blends without converting every pixel.
     const std::vector<uint8_t>& pixels = image->getPixels();
-    SDL_UpdateTexture(result.texture, nullptr, pixels.data(), result.width * 4);
+    std::vector<uint8_t> argb(pixels.size());
+    SDL_ConvertPixels(result.width, result.height, SDL_PIXELFORMAT_RGBA32, pixels.data(), result.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), result.width * 4);
+    SDL_UpdateTexture(result.texture, nullptr, argb.data(), result.width * 4);
     SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(result.texture, m_scaleMode);
     result.opaque = true;

@@ -1,5 +1,5 @@
 // Commands that play the player's part: touches, drags, taps on named
-// nodes and the Back key.
+// nodes, the Back key and the keyboard.
 
 #include "driver/core/CommandInterpreter.h"
 #include "driver/core/DriverSession.h"
@@ -47,11 +47,56 @@ const CommandRegistration tapCommand("tap", "tap NAME", 1, 1, [](DriverSession& 
     return std::nullopt;
 });
 
-const CommandRegistration keyCommand("key", "key back", 1, 1, [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+const CommandRegistration keyCommand(
+    "key", "key back|left|right|up|down|enter|space|tab|shift-tab|escape|h", 1, 1,
+    [](DriverSession& s, const CommandArgs& a) -> CommandResult {
+        if (auto error = requireLaunched(s)) return error;
+        if (a[0] == "back") {
+            s.pressBack();
+            return std::nullopt;
+        }
+        const std::optional<KeyboardFocus::Key> key = KeyboardFocus::keyNamed(a[0]);
+        if (!key) return commandError("key: back, left, right, up, down, enter, space, tab, shift-tab, escape or h");
+        s.keyboard().press(*key);
+        s.runFrames(1);
+        s.keyboard().release(*key);
+        return std::nullopt;
+    });
+
+// A focus place as JSON: a button's name, or a card's entry index, or the stock.
+nlohmann::ordered_json describe(const KeyboardFocus::Focus& f, bool withBox) {
+    using Kind = KeyboardFocus::Focus::Kind;
+    nlohmann::ordered_json out;
+    if (f.kind == Kind::None) return nlohmann::ordered_json{{"kind", "none"}};
+    if (f.kind == Kind::Button) {
+        out["kind"] = "button";
+        out["name"] = f.button->getName();
+    } else {
+        out["kind"] = f.stock ? "stock" : "card";
+        if (!f.stock) out["target"] = f.target;
+    }
+    if (withBox) {
+        out["x"] = f.box.origin.x;
+        out["y"] = f.box.origin.y;
+        out["width"] = f.box.size.width;
+        out["height"] = f.box.size.height;
+    } else {
+        out["x"] = f.box.origin.x + f.box.size.width / 2;
+        out["y"] = f.box.origin.y + f.box.size.height / 2;
+    }
+    return out;
+}
+
+const CommandRegistration focusCommand("focus", "focus", 0, 0, [](DriverSession& s, const CommandArgs&) -> CommandResult {
     if (auto error = requireLaunched(s)) return error;
-    if (a[0] != "back") return commandError("key: only back is known");
-    s.pressBack();
-    return std::nullopt;
+    KeyboardFocus& keyboard = s.keyboard();
+    nlohmann::ordered_json out = describe(keyboard.getFocus(), true);
+    nlohmann::ordered_json arrows = nlohmann::ordered_json::array(), tabs = nlohmann::ordered_json::array();
+    for (const KeyboardFocus::Focus& f : keyboard.getArrowPlaces()) arrows.push_back(describe(f, false));
+    for (const KeyboardFocus::Focus& f : keyboard.getTabPlaces()) tabs.push_back(f.button->getName());
+    out["arrows"] = arrows;
+    out["tab"] = tabs;
+    return out;
 });
 
 } // namespace

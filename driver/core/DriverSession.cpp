@@ -29,7 +29,8 @@ constexpr int kTouchId = 0;
 
 } // namespace
 
-DriverSession::DriverSession(Options options) : m_options(std::move(options)) {
+DriverSession::DriverSession(Options options)
+    : m_options(std::move(options)), m_keyboard(*engine::Director::getInstance()->getEventDispatcher()) {
     if (!HttpHelper::setServerUrl(m_options.promoServer)) {
         m_error = "--promo-server: an http:// or https:// URL expected";
         return;

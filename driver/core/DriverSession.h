@@ -4,6 +4,7 @@
 // loop and the application object. One session per process (the engine's
 // singletons are shared).
 
+#include "app/common/KeyboardFocus.h"
 #include "launch/GameApp.h"
 #include "engine/core/Math.h"
 #include "engine/core/Renderer.h"
@@ -55,6 +56,8 @@ public:
     void touch(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, int frames);
     void pressBack();
+    // The keyboard's focus and presses (the driver's `key`, the desktop's keys).
+    KeyboardFocus& keyboard() { return m_keyboard; }
 
     // The first node of that name in the running scene, topmost first,
     // optionally only among those visible in the tree; null when none.
@@ -77,6 +80,7 @@ private:
     engine::NullRenderer m_renderer;
     engine::NullAudioBackend* m_audio = nullptr;
     GameApp m_app;
+    KeyboardFocus m_keyboard;
     bool m_launched = false;
     bool m_quit = false;
 };

@@ -29,9 +29,9 @@ protected:
         m_keys->onKeyReleased = [this](engine::KeyCode k, engine::Event*) { m_log.push_back(key("up", k)); };
         m_events.addEventListenerWithFixedPriority(m_keys.get(), 2);
 
-        m_stock = engine::Node::create();
-        m_stock->setContentSize({100, 140});
-        m_stock->setPosition(200, 100);
+        m_undo = engine::Node::create();
+        m_undo->setContentSize({100, 140});
+        m_undo->setPosition(200, 100);
         m_router.setGeometry(ViewFit(900, 1600, {720, 1280}), 2, 2);
     }
     void record(const char* phase, engine::Touch* t) {
@@ -66,10 +66,11 @@ protected:
     engine::EventDispatcher m_events;
     engine::RefPtr<engine::EventListenerTouchOneByOne> m_touches;
     engine::RefPtr<engine::EventListenerKeyboard> m_keys;
-    engine::RefPtr<engine::Node> m_stock;
+    engine::RefPtr<engine::Node> m_undo;
     std::vector<std::string> m_log;
-    InputRouter m_router{m_events, [this](const std::string& name) -> engine::Node* {
-                             return name == "sprite_left" ? m_stock.get() : nullptr;
+    KeyboardFocus m_keyboard{m_events};
+    InputRouter m_router{m_events, m_keyboard, [this](const std::string& name) -> engine::Node* {
+                             return name == "btn_undo" ? m_undo.get() : nullptr;
                          }};
 };
 
@@ -99,11 +100,11 @@ TEST_F(InputRouterTest, PressesOnABarOrWithOtherButtonsAreIgnored) {
 TEST_F(InputRouterTest, EscapeIsTheBackKeyAndShortcutsPressVisibleNodes) {
     keyEvent(SDL_KEYDOWN, SDLK_ESCAPE);
     keyEvent(SDL_KEYUP, SDLK_ESCAPE);
-    keyEvent(SDL_KEYDOWN, SDLK_SPACE); // the stock: a touch at its centre while the key is held
-    keyEvent(SDL_KEYUP, SDLK_SPACE);
-    keyEvent(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL); // no undo button: nothing
+    keyEvent(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL); // the undo button: a touch at its centre while the key is held
     keyEvent(SDL_KEYUP, SDLK_z);
-    keyEvent(SDL_KEYDOWN, SDLK_h);
+    keyEvent(SDL_KEYDOWN, SDLK_z); // without Ctrl: nothing
+    keyEvent(SDL_KEYDOWN, SDLK_SPACE); // no scene, so nothing to focus or press
+    keyEvent(SDL_KEYUP, SDLK_SPACE);
     EXPECT_EQ(m_log, (std::vector<std::string>{"down back", "up back", "began 1 250,170", "ended 1 250,170"}));
     EXPECT_EQ(keyEvent(SDL_KEYDOWN, SDLK_F11), InputRouter::Action::TOGGLE_FULLSCREEN);
 }
