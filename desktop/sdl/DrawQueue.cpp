@@ -108,11 +108,44 @@ size_t DrawQueue::skipClipOutside(size_t begin, const SDL_Rect& area) const {
     return begin; // left open: it ends with the frame
 }
 
-void DrawQueue::replay(DrawSink& sink, const SDL_Rect* area) {
+size_t DrawQueue::placeOutsideInvertedClips(size_t limit) const {
+    size_t best = 0;
+    m_openClipItems.clear();
+    int inverted = 0;
+    for (size_t k = 0; k < m_order.size() && k < limit; ++k) {
+        const Item& item = m_items[m_order[k]];
+        if (item.kind == Kind::CLIP_BEGIN) {
+            m_openClipItems.push_back(static_cast<uint32_t>(k));
+            inverted += item.inverted;
+        } else if (item.kind == Kind::CLIP_END && !m_openClipItems.empty()) {
+            inverted -= m_items[m_order[m_openClipItems.back()]].inverted;
+            m_openClipItems.pop_back();
+        }
+        if (inverted == 0) best = k + 1;
+    }
+    return best;
+}
+
+void DrawQueue::replay(DrawSink& sink, const SDL_Rect* area, size_t begin, size_t end) {
     m_batches = 0;
     m_batch.clear();
     int open = 0;
-    for (size_t k = 0; k < m_order.size(); ++k) {
+    end = std::min(end, m_order.size());
+    if (begin > 0) {
+        // The clips the first item lies in.
+        m_openClipItems.clear();
+        for (size_t k = 0; k < begin && k < m_order.size(); ++k) {
+            const Kind kind = m_items[m_order[k]].kind;
+            if (kind == Kind::CLIP_BEGIN) m_openClipItems.push_back(static_cast<uint32_t>(k));
+            else if (kind == Kind::CLIP_END && !m_openClipItems.empty()) m_openClipItems.pop_back();
+        }
+        for (uint32_t k : m_openClipItems) {
+            const Item& clip = m_items[m_order[k]];
+            sink.openClip(clip.inverted, m_stencils.data() + clip.stencilBegin, static_cast<int>(clip.stencilCount));
+            ++open;
+        }
+    }
+    for (size_t k = begin; k < end; ++k) {
         const Item& item = m_items[m_order[k]];
         switch (item.kind) {
         case Kind::QUAD:

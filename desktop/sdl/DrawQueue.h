@@ -66,8 +66,13 @@ public:
 
     // The whole frame, or (with `area`) the quads whose bounding box reaches
     // into that pixel rectangle, with the clips around them (a clip with no
-    // such quad is left out).
-    void replay(DrawSink& sink, const SDL_Rect* area = nullptr);
+    // such quad is left out); only the items in drawing order from `begin`
+    // up to `end`. Plain clips open at `begin` are opened first; clips open
+    // at `end` end there.
+    void replay(DrawSink& sink, const SDL_Rect* area = nullptr, size_t begin = 0, size_t end = SIZE_MAX);
+    // The largest place at most `limit` in drawing order that no inverted
+    // clip is open at (0 when there is none): where a replay may begin.
+    size_t placeOutsideInvertedClips(size_t limit) const;
 
     // The frame's items in drawing order, and the stencil quads of a clip item.
     size_t getItemCount() const { return m_order.size(); }
@@ -89,6 +94,7 @@ private:
     std::vector<Item> m_items;      // in arrival order
     std::vector<uint32_t> m_order;  // drawing order, indices into m_items
     std::vector<Quad> m_stencils;
+    mutable std::vector<uint32_t> m_openClipItems; // scratch: clip items open at a place
     uint32_t m_stencilStart = 0;    // first stencil of the clip being built
     int m_openClips = 0;
     size_t m_regionStart = 0;       // first place in m_order of the current clip region

@@ -60,6 +60,7 @@ bool near(const SDL_Rect& a, const SDL_Rect& b) {
 void FrameDamage::setFull(int width, int height) {
     m_width = width;
     m_height = height;
+    m_commonStart = 0;
     m_rects.clear();
     m_full = false;
     if (width > 0 && height > 0) m_rects.push_back({0, 0, width, height});
@@ -113,12 +114,14 @@ void FrameDamage::compare(const DrawQueue& before, const DrawQueue& now, int wid
     const size_t n = before.getItemCount(), m = now.getItemCount();
     const auto same = [&](size_t i, size_t j) { return sameItem(before, before.getItem(i), now, now.getItem(j)); };
     size_t i = 0, j = 0;
+    m_commonStart = SIZE_MAX;
     while (i < n && j < m && !m_full) {
         if (same(i, j)) {
             ++i;
             ++j;
             continue;
         }
+        if (m_commonStart == SIZE_MAX) m_commonStart = i;
         size_t skipBefore = 0, skipNow = 0;
         for (size_t d = 1; d <= kLookAhead && skipBefore + skipNow == 0; ++d) {
             if (i + d < n && same(i + d, j)) skipBefore = d;
@@ -134,6 +137,7 @@ void FrameDamage::compare(const DrawQueue& before, const DrawQueue& now, int wid
         for (; skipBefore > 0; --skipBefore, ++i) addItem(before, i, m_visibleBefore[i], nullptr);
         for (; skipNow > 0; --skipNow, ++j) addItem(now, j, m_visibleNow[j], nullptr);
     }
+    if (m_commonStart == SIZE_MAX) m_commonStart = std::min(i, j);
     for (; i < n && !m_full; ++i) addItem(before, i, m_visibleBefore[i], nullptr);
     for (; j < m && !m_full; ++j) addItem(now, j, m_visibleNow[j], nullptr);
     finish();
@@ -192,7 +196,10 @@ void FrameDamage::add(SDL_Rect rect) {
 void FrameDamage::finish() {
     double area = 0;
     for (const SDL_Rect& r : m_rects) area += static_cast<double>(r.w) * r.h;
-    if (m_full || area > kFullShare * m_width * m_height) setFull(m_width, m_height);
+    if (!m_full && area <= kFullShare * m_width * m_height) return;
+    const size_t commonStart = m_commonStart; // still alike, though all is redrawn
+    setFull(m_width, m_height);
+    m_commonStart = commonStart;
 }
 
 } // namespace desktop

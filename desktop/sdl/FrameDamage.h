@@ -37,6 +37,9 @@ public:
     bool isEmpty() const { return m_rects.empty(); }
     // The damaged rectangles, inside the output, not overlapping much.
     const std::vector<SDL_Rect>& getRects() const { return m_rects; }
+    // How many items, from the first in drawing order, both frames have
+    // alike (0 after setFull).
+    size_t getCommonStart() const { return m_commonStart; }
 
     // More rectangles than this become one.
     static constexpr size_t kMaxRects = 6;
@@ -56,6 +59,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_full = false;
+    size_t m_commonStart = 0;
     std::vector<SDL_Rect> m_rects;
     std::vector<SDL_Rect> m_visibleBefore, m_visibleNow;
     mutable std::vector<SDL_Rect> m_clipStack;

@@ -31,6 +31,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRen
 SdlRenderer::~SdlRenderer() {
     if (m_clipTexture) SDL_DestroyTexture(m_clipTexture);
     if (m_target) SDL_DestroyTexture(m_target);
+    if (m_backdrop) SDL_DestroyTexture(m_backdrop);
 }
 
 void SdlRenderer::updateOutputSize() {
@@ -97,11 +98,13 @@ void SdlRenderer::endFrame() {
     m_frameDrawn = !m_damage.isEmpty();
     m_drawnPixels = 0;
     m_batchesDrawn = 0;
+    updateBackdrop(w, h);
     if (m_frameDrawn) {
         SDL_SetRenderTarget(m_renderer, m_drawTarget);
+        m_drawingInto = m_drawTarget;
         for (const SDL_Rect& area : m_damage.getRects()) {
             m_area = area;
-            drawArea();
+            drawArea(m_backdropItems, SIZE_MAX);
             m_drawnPixels += static_cast<int64_t>(area.w) * area.h;
             m_batchesDrawn += m_queue.getBatchCount();
         }
@@ -139,9 +142,47 @@ void SdlRenderer::present() {
     SDL_RenderPresent(m_renderer);
 }
 
-void SdlRenderer::drawArea() {
+void SdlRenderer::updateBackdrop(int width, int height) {
+    const size_t alike = m_damage.getCommonStart();
+    if (m_backdropItems > alike || (m_backdropItems > 0 && (width != m_backdropWidth || height != m_backdropHeight)))
+        m_backdropItems = 0; // what it holds changed
+    if (m_backdropItems > 0 || !m_frameDrawn) return;
+    // Over kBackdropFrames drawn frames in a row, the first items that all
+    // of them drew alike.
+    m_steadyItems = std::min(m_steadyItems, alike);
+    if (++m_steadyFrames < kBackdropFrames) return;
+    const size_t items = m_queue.placeOutsideInvertedClips(m_steadyItems);
+    m_steadyFrames = 0;
+    m_steadyItems = SIZE_MAX;
+    if (items < kBackdropMinItems) return;
+    if (m_backdrop && (m_backdropWidth != width || m_backdropHeight != height)) {
+        SDL_DestroyTexture(m_backdrop);
+        m_backdrop = nullptr;
+    }
+    if (!m_backdrop) {
+        m_backdrop = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!m_backdrop) return;
+        SDL_SetTextureBlendMode(m_backdrop, SDL_BLENDMODE_NONE);
+        m_backdropWidth = width;
+        m_backdropHeight = height;
+    }
+    SDL_SetRenderTarget(m_renderer, m_backdrop);
+    m_drawingInto = m_backdrop;
+    m_area = {0, 0, width, height};
+    drawArea(0, items);
+    m_backdropItems = items;
+}
+
+void SdlRenderer::drawArea(size_t begin, size_t end) {
     m_clips.clear();
     applyClip();
+    if (begin > 0) {
+        // The first items, which have not changed, as the backdrop holds them.
+        SDL_RenderCopy(m_renderer, m_backdrop, &m_area, &m_area);
+        m_queue.replay(*this, &m_area, begin, end);
+        m_clips.clear();
+        return;
+    }
     // Bars only where the output is not of the design's shape.
     const bool bars = m_fit.getLeft() >= 1 || m_fit.getTop() >= 1;
     const SDL_Color clear = bars ? m_barColor : m_backgroundColor;
@@ -154,7 +195,7 @@ void SdlRenderer::drawArea() {
         SDL_RenderFillRectF(m_renderer, &design);
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    m_queue.replay(*this, &m_area);
+    m_queue.replay(*this, &m_area, 0, end);
     m_clips.clear();
 }
 
@@ -485,7 +526,7 @@ void SdlRenderer::closeClip() {
             drawGeometry(nullptr, cut, 1);
         }
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(m_renderer, m_drawTarget);
+        SDL_SetRenderTarget(m_renderer, m_drawingInto);
         applyClip();
         SDL_RenderCopy(m_renderer, m_clipTexture, nullptr, nullptr);
         return;

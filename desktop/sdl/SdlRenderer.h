@@ -31,7 +31,10 @@
 // which is then copied to the output) and the output is presented (on the
 // software renderer, only the damaged rectangles of the window). The
 // first frame, a frame after a resize and one after redrawAll() are drawn
-// whole. Textures the last frame drew must live until the next frame ends
+// whole. When the first items of the frame stay the same for half a second
+// while later ones change, those first items are drawn once more into a
+// backdrop, and a damaged area is then the backdrop's copy with only the
+// later items drawn over it. Textures the last frame drew must live until the next frame ends
 // (the caches keep them; after clearing a cache call redrawAll()). Without
 // a target (the backend cannot make one) every frame is drawn whole.
 
@@ -130,8 +133,14 @@ private:
     // The target that keeps the picture, made or remade for the output's
     // size; null when the backend cannot make one.
     SDL_Texture* pictureTarget();
-    // Draws the frame's queue inside m_area on the current target.
-    void drawArea();
+    // Draws the frame's items `begin` … `end` (in drawing order) inside
+    // m_area on the current target: on the background and the bars from the
+    // first item, else on the backdrop's picture of those before `begin`.
+    void drawArea(size_t begin, size_t end);
+    // Keeps the backdrop current: dropped when an item it holds changed;
+    // made when the first items have stayed alike for a while and later
+    // ones keep changing (a small animation over a still scene).
+    void updateBackdrop(int width, int height);
     // Shows the drawn frame in the window.
     void present();
     // The clip rectangle for what is drawn now: the damaged area within
@@ -160,7 +169,18 @@ private:
     int m_targetHeight = 0;
     int m_keptWidth = 0; // size of the picture kept from the last frame
     int m_keptHeight = 0;
-    SDL_Texture* m_drawTarget = nullptr; // where the frame is being drawn: m_target or the output
+    SDL_Texture* m_drawTarget = nullptr; // where the frame is drawn: m_target or the output
+    SDL_Texture* m_drawingInto = nullptr; // where it is drawn now: m_drawTarget or m_backdrop
+    // The first m_backdropItems items of the frame, drawn on the background
+    // (none when 0), so that a redrawn area need not draw them again.
+    SDL_Texture* m_backdrop = nullptr;
+    int m_backdropWidth = 0;
+    int m_backdropHeight = 0;
+    size_t m_backdropItems = 0;
+    size_t m_steadyItems = SIZE_MAX; // the first items alike in the drawn frames counted
+    int m_steadyFrames = 0;
+    static constexpr size_t kBackdropMinItems = 8;
+    static constexpr int kBackdropFrames = 30;
     SDL_Rect m_area{};                   // the damaged rectangle being drawn
     bool m_redrawAll = true;
     bool m_offscreen = false;

@@ -17,7 +17,7 @@ using engine::Mat4;
 // One frame of a table: the felt, cards (one turned), a HUD text, a guide's
 // shade with a hole, and a clipped strip; each case changes one of them.
 struct Scene {
-    float cardX = 300, turn = 12, holeX = 200, stripShift = 0;
+    float cardX = 300, turn = 12, holeX = 200, stripShift = 0, lastInStrip = 0;
     bool extraCard = false;
     std::string score = "0420";
 };
@@ -45,7 +45,9 @@ void drawScene(SdlRenderer& r, const Scene& s) {
     r.beginClip(false);
     for (int i = 0; i < 6; ++i)
         r.drawRect(Mat4::translation(s.stripShift + 130.0f * i, 1010, 0), {80, 80}, {200, 40, 40, 255});
+    r.drawRect(Mat4::translation(s.lastInStrip, 985, 0), {40, 40}, {40, 40, 200, 200}); // half clipped away
     r.endClip();
+    r.drawRect(Mat4::translation(s.lastInStrip, 900, 0), {40, 40}, {40, 200, 40, 255}); // its damage joins the square's
     r.endFrame();
 }
 
@@ -59,6 +61,11 @@ protected:
         EXPECT_TRUE(m_renderer->wasFrameDrawn()) << what;
         EXPECT_LT(m_renderer->getDrawnPixels(), kWidth * kHeight) << what << ": only the change is drawn";
 
+        expectPictureOf(now, what);
+    }
+
+    // The fixture's picture equals `now` drawn whole by a second renderer.
+    void expectPictureOf(const Scene& now, const char* what) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
         {
@@ -76,6 +83,31 @@ protected:
         EXPECT_EQ(differing, 0) << what << ": rows that differ from the frame drawn whole";
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
+    }
+
+    // A second of a small animation (a square in the clipped strip, then a
+    // turning card too) over a still scene, which then changes under it.
+    void expectAnimationOverABackdropRedrawnExactly() {
+        Scene s;
+        m_renderer->redrawAll();
+        for (int t = 0; t < 90; ++t) {
+            s.lastInStrip = 3.0f * t;
+            drawScene(*m_renderer, s);
+        }
+        EXPECT_LT(m_renderer->getDrawnPixels(), kWidth * kHeight / 10);
+        expectPictureOf(s, "after a second of the square");
+        for (int t = 0; t < 60; ++t) {
+            s.lastInStrip = 3.0f * t;
+            s.turn = 12.0f + t;
+            drawScene(*m_renderer, s);
+        }
+        expectPictureOf(s, "after a second of the square and the card");
+        s.stripShift = 9; // the still part moves too
+        drawScene(*m_renderer, s);
+        expectPictureOf(s, "the still part changed");
+        s.cardX = 200;
+        drawScene(*m_renderer, s);
+        expectPictureOf(s, "and the animation goes on");
     }
 
     void expectEveryChangeRedrawnExactly() {
@@ -100,11 +132,15 @@ protected:
     }
 };
 
-TEST_F(RedrawTest, ChangesRedrawnInTheOutputMatchTheWholeFrame) { expectEveryChangeRedrawnExactly(); }
+TEST_F(RedrawTest, ChangesRedrawnInTheOutputMatchTheWholeFrame) {
+    expectEveryChangeRedrawnExactly();
+    expectAnimationOverABackdropRedrawnExactly();
+}
 
 TEST_F(RedrawTest, ChangesRedrawnOffscreenMatchTheWholeFrame) {
     m_renderer->setPictureOffscreen(true);
     expectEveryChangeRedrawnExactly();
+    expectAnimationOverABackdropRedrawnExactly();
 }
 
 TEST_F(RedrawTest, AFrameLikeTheLastIsNotDrawnUntilAllIsToBeRedrawn) {
