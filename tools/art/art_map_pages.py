@@ -144,10 +144,10 @@ def _fits(road, taken, x, y, w, h, name):
 
 def veil(painter, page, animals):
     """A soft colour laid over a page's meadow at a third of its size, clear on the road."""
-    veil = PAGES[page][1]
-    if not veil:
+    tint = PAGES[page][1]
+    if not tint:
         return None
-    colour, alpha = veil
+    colour, alpha = tint
     s = 3.0
     w, h = int(map_path.PAGE_W / s), int(math.ceil(map_path.PAGE_H / s))
     road = map_path.road_points(-200, map_path.PAGE_H + 200, 6.0)
