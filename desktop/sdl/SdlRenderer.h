@@ -34,9 +34,10 @@
 // whole. When the first items of the frame stay the same for half a second
 // while later ones change, those first items are drawn once more into a
 // backdrop, and a damaged area is then the backdrop's copy with only the
-// later items drawn over it. Textures the last frame drew must live until the next frame ends
-// (the caches keep them; after clearing a cache call redrawAll()). Without
-// a target (the backend cannot make one) every frame is drawn whole.
+// later items drawn over it. Textures the last frame drew must live until
+// the next frame ends (the caches keep them; after clearing a cache call
+// redrawAll()). Without a target (the backend cannot make one) every frame
+// is drawn whole.
 
 #include "desktop/sdl/DrawQueue.h"
 #include "desktop/sdl/FrameDamage.h"
