@@ -106,6 +106,20 @@ TEST_F(SdlRendererTest, TurnedAndMirroredPicturesKeepTheirOrientation) {
     EXPECT_EQ(at(360, 1000), kBlack);
 }
 
+TEST_F(SdlRendererTest, ATurnedPictureStaysOverTheSamePictureDrawnBeforeIt) {
+    ASSERT_TRUE(engine::Image(1, 1, {255, 255, 255, 128}).savePng((m_folder / "white.png").string()));
+    frame([](SdlRenderer& r) {
+        // One texture, so one batch: the upright copy first, the turned one over it.
+        r.drawImage("white.png", {}, Mat4::translation(200, 500, 0), {320, 280}, {255, 0, 0, 255});
+        r.drawImage("white.png", {},
+                    Mat4::translation(360, 640, 0) * Mat4::rotationZ(engine::degreesToRadians(30)) *
+                        Mat4::translation(-60, -60, 0),
+                    {120, 120}, {0, 255, 0, 255});
+    });
+    EXPECT_GT((at(360, 640) >> 8) & 0xFF, (at(360, 640) >> 16) & 0xFF) << "green over red";
+    EXPECT_EQ(at(220, 520) & 0xFF00, 0u) << "red alone where the turned one is not";
+}
+
 TEST_F(SdlRendererTest, OpaquePicturesCoverAndFadedOrTransparentOnesBlend) {
     ASSERT_TRUE(engine::Image(1, 1, {255, 0, 0, 255}).savePng((m_folder / "red.png").string()));
     ASSERT_TRUE(engine::Image(1, 1, {255, 0, 0, 128}).savePng((m_folder / "glass.png").string()));
