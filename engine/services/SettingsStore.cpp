@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
+#include "engine/services/SettingsStoreSalvage.h"
 
 #include <cstdio>
 #include <sqlite3.h>
@@ -71,8 +72,10 @@ bool SettingsStore::openInMemory() {
 bool SettingsStore::openFile(const std::string& path) {
     close();
     int rc = openConnection(path);
+    std::string aside;
+    const int damage = rc;
     if (rc != SQLITE_OK && !isTransient(rc) && fileExists(path)) {
-        moveAside(path, rc);
+        aside = moveAside(path, rc);
         rc = openConnection(path);
     }
     if (rc != SQLITE_OK) {
@@ -80,6 +83,7 @@ bool SettingsStore::openFile(const std::string& path) {
         return false;
     }
     m_path = path;
+    if (!aside.empty()) restoreFrom(aside, damage);
     return true;
 }
 
@@ -125,16 +129,26 @@ bool SettingsStore::prepare() {
                               -1, &m_upsert, nullptr) == SQLITE_OK;
 }
 
-void SettingsStore::moveAside(const std::string& path, int reason) {
+std::string SettingsStore::moveAside(const std::string& path, int reason) {
     const std::string aside = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         log("settings store: %s is unusable (%s) and cannot be moved aside", path.c_str(), sqlite3_errstr(reason));
-        return;
+        return {};
     }
     std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
     ::unlink((path + "-shm").c_str());
-    log("settings store: %s is unusable (%s); kept as %s, starting fresh", path.c_str(), sqlite3_errstr(reason),
-        aside.c_str());
+    return aside;
+}
+
+void SettingsStore::restoreFrom(const std::string& aside, int reason) {
+    const std::map<std::string, int> rows = salvageSettings(aside);
+    ::unlink((aside + "-shm").c_str()); // left by reading it; the -wal stays with the file
+    const bool grouped = begin();
+    size_t restored = 0;
+    for (const auto& [key, value] : rows) restored += write(key, value) ? 1 : 0;
+    if (grouped && !commit()) restored = 0;
+    log("settings store: %s was unusable (%s); kept as %s, started afresh with the %zu settings still readable in it",
+        m_path.c_str(), sqlite3_errstr(reason), aside.c_str(), restored);
 }
 
 std::optional<int> SettingsStore::read(const std::string& key) {
