@@ -112,7 +112,9 @@ int SettingsStore::openConnection(const std::string& path) {
     if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA journal_mode=WAL", &rc) != "wal" && rc == SQLITE_OK)
         rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA quick_check", &rc) != "ok" && rc == SQLITE_OK)
+    // The full check: keys out of order pass quick_check, and a lookup in
+    // them finds another key's value.
+    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA integrity_check", &rc) != "ok" && rc == SQLITE_OK)
         rc = SQLITE_CORRUPT;
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !prepare()) rc = SQLITE_ERROR; // a foreign database with another schema

@@ -76,6 +76,15 @@ void spoil(const std::string& path, size_t at, size_t size) {
     writeFile(path, bytes);
 }
 
+// Renames a key in place (same length), behind SQLite's back.
+void rename(const std::string& path, const std::string& from, const std::string& to) {
+    std::string bytes = readFile(path);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, to.size(), to);
+    writeFile(path, bytes);
+}
+
 void truncateTo(const std::string& path, size_t size) {
     std::string bytes = readFile(path);
     ASSERT_LE(size, bytes.size());
@@ -163,6 +172,10 @@ std::vector<DamageCase> cases() {
          kFillers - 10, true}, // the rows on the root page itself are gone
         {"StoreMiddleLeafGarbage", store([](const std::string& p) { spoil(p, 4 * kPage + 200, 1000); }), unusable, true,
          300, true},
+        // Keys out of order: SQLite's quick check passes them, and a lookup
+        // there finds another key's value.
+        {"StoreKeysOutOfOrder", store([](const std::string& p) { rename(p, filler(0), filler(9999)); }), unusable, true,
+         kFillers - 1, true},
         // Files beside an intact store.
         {"StaleGarbageWal", store([](const std::string& p) { writeFile(p + "-wal", noise(10000)); }), "", true,
          kFillers, false},
