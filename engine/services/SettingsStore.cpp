@@ -132,7 +132,10 @@ bool SettingsStore::prepare() {
 }
 
 std::string SettingsStore::moveAside(const std::string& path, int reason) {
-    const std::string aside = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
+    // A file kept aside before in the same second is not replaced.
+    const std::string stem = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
+    std::string aside = stem;
+    for (int n = 2; fileExists(aside) || fileExists(aside + "-wal"); ++n) aside = stem + "-" + std::to_string(n);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         log("settings store: %s is unusable (%s) and cannot be moved aside", path.c_str(), sqlite3_errstr(reason));
         return {};

@@ -27,7 +27,7 @@ public:
 
     // Opens (creating if needed) the database file at path. A file that is
     // not a readable, intact database is renamed to path + ".corrupt-<time>"
-    // (with its -wal file) and a fresh one is started holding every setting
+    // (or ".corrupt-<time>-<n>" when that name is taken; with its -wal file) and a fresh one is started holding every setting
     // still readable in the old one (salvageSettings), with one log line.
     // Returns false, leaving the store closed, when no database can be
     // opened there (missing or unwritable folder).
