@@ -109,13 +109,14 @@ int SettingsStore::openConnection(const std::string& path) {
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         if (sqlite3_db_readonly(m_db, "main") == 1) rc = SQLITE_READONLY;
     }
+    // The full check, before anything is written: keys out of order pass
+    // quick_check, and a lookup among them finds another key's value; a
+    // damaged file is kept aside as it was found.
+    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA integrity_check", &rc) != "ok" && rc == SQLITE_OK)
+        rc = SQLITE_CORRUPT;
     if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA journal_mode=WAL", &rc) != "wal" && rc == SQLITE_OK)
         rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    // The full check: keys out of order pass quick_check, and a lookup in
-    // them finds another key's value.
-    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA integrity_check", &rc) != "ok" && rc == SQLITE_OK)
-        rc = SQLITE_CORRUPT;
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !prepare()) rc = SQLITE_ERROR; // a foreign database with another schema
     if (rc != SQLITE_OK) close();

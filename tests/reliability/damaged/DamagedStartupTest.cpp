@@ -156,6 +156,14 @@ std::vector<DamageCase> cases() {
          unusable, true, 150, true},
         {"StoreTruncatedToHalf", store([](const std::string& p) { truncateTo(p, fs::file_size(p) / 2); }), unusable, true,
          100, true},
+        // A store left in rollback-journal mode (bytes 18 and 19 of the
+        // header): it must be kept aside untouched, not switched to WAL first.
+        {"RollbackModeStoreKeysOutOfOrder", store([](const std::string& p) {
+             std::string bytes = readFile(p);
+             bytes[18] = bytes[19] = 1;
+             writeFile(p, bytes);
+             rename(p, filler(0), filler(9999));
+         }), unusable, true, kFillers - 1, true},
         {"StoreTruncatedInsideTheFirstLeaf", store([](const std::string& p) { truncateTo(p, 2 * kPage + 1000); }),
          unusable, false, 0, true},
         {"StoreTruncatedInsideTheHeader", store([](const std::string& p) { truncateTo(p, 60); }), unusable, false, 0,
@@ -353,7 +361,7 @@ quit
         if (name.rfind("settings.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) aside.push_back(name);
     if (c.keptAside) {
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(readFile(m_data.path() + aside[0]), damagedBytes) << "kept as it was";
+        EXPECT_TRUE(readFile(m_data.path() + aside[0]) == damagedBytes) << "not kept as it was: " << aside[0];
     } else {
         EXPECT_TRUE(aside.empty());
     }
