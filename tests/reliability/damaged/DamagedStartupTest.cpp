@@ -153,9 +153,9 @@ std::vector<DamageCase> cases() {
     const std::string unusable = "settings store: ";
     return {
         {"StoreTruncatedToThreeQuarters", store([](const std::string& p) { truncateTo(p, fs::file_size(p) * 3 / 4); }),
-         unusable, true, 150, true},
+         unusable, true, 380, true},
         {"StoreTruncatedToHalf", store([](const std::string& p) { truncateTo(p, fs::file_size(p) / 2); }), unusable, true,
-         100, true},
+         155, true},
         // A store left in rollback-journal mode (bytes 18 and 19 of the
         // header): it must be kept aside untouched, not switched to WAL first.
         {"RollbackModeStoreKeysOutOfOrder", store([](const std::string& p) {
@@ -179,7 +179,7 @@ std::vector<DamageCase> cases() {
         {"StoreRootPageGarbage", store([](const std::string& p) { spoil(p, kPage, kPage); }), unusable, true,
          kFillers - 10, true}, // the rows on the root page itself are gone
         {"StoreMiddleLeafGarbage", store([](const std::string& p) { spoil(p, 4 * kPage + 200, 1000); }), unusable, true,
-         300, true},
+         540, true},
         // Keys out of order: SQLite's quick check passes them, and a lookup
         // there finds another key's value.
         {"StoreKeysOutOfOrder", store([](const std::string& p) { rename(p, filler(0), filler(9999)); }), unusable, true,
