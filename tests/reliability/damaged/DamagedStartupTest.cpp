@@ -91,13 +91,14 @@ void truncateTo(const std::string& path, size_t size) {
     writeFile(path, bytes.substr(0, size));
 }
 
-// A writer killed after its write returned: the write is only in the -wal.
-void killedWriter(const std::string& path, const std::string& key, int value) {
+// A writer killed after its writes returned: they are only in the -wal.
+void killedWriter(const std::string& path, const std::map<std::string, int>& writes) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         engine::SettingsStore store;
-        if (store.openFile(path)) store.write(key, value);
+        if (store.openFile(path))
+            for (const auto& [key, value] : writes) store.write(key, value);
         raise(SIGKILL);
     }
     int status = 0;
@@ -125,20 +126,22 @@ struct DamageCase {
     int minFillers;
     // The damaged store was kept aside, byte for byte.
     bool keptAside;
-    // Further values that must be there afterwards.
+    // Further values that must be there afterwards (in place of the player's).
     std::map<std::string, int> alsoHeld = {};
     // Without its layout the map is an empty scene (nothing on it to ask).
     bool mapBuilt = true;
 };
 
-std::string damagedBytes; // the store as damaged, to compare with the file kept aside
+// The store as damaged, to compare with the file kept aside; empty when a
+// -wal lay beside it (SQLite folds that into the file when it gives up on it).
+std::string damagedBytes;
 
 std::vector<DamageCase> cases() {
     auto store = [](std::function<void(const std::string&)> damage) {
         return [damage](const Folders& f) {
             writeStore(f.store());
             damage(f.store());
-            damagedBytes = readFile(f.store());
+            if (!fs::exists(f.store() + "-wal")) damagedBytes = readFile(f.store());
         };
     };
     auto asset = [](const std::string& file, const std::string& bytes, bool missing) {
@@ -190,7 +193,12 @@ std::vector<DamageCase> cases() {
         {"GarbageSharedMemoryFile", store([](const std::string& p) { writeFile(p + "-shm", noise(32768)); }), "", true,
          kFillers, false},
         {"WalLeftByAKilledWriter",
-         store([](const std::string& p) { killedWriter(p, "lv3sn", 1); }), "", true, kFillers, false, {{"lv3sn", 1}}},
+         store([](const std::string& p) { killedWriter(p, {{"lv3sn", 1}}); }), "", true, kFillers, false, {{"lv3sn", 1}}},
+        // The newest values are only in the -wal.
+        {"HeaderGarbageBesideAWalLeftByAKilledWriter", store([](const std::string& p) {
+             killedWriter(p, {{"gold", 900}, {"lv3sn", 1}});
+             spoil(p, 0, 100);
+         }), unusable, true, kFillers, true, {{"gold", 900}, {"lv3sn", 1}}},
         {"StaleGarbageJournal", store([](const std::string& p) { writeFile(p + "-journal", noise(9000)); }), "", true,
          kFillers, false},
         // A store rebuilt from a damaged file may have lost the first-run
@@ -338,6 +346,7 @@ quit
     // The settings: the player's, or a fresh store's first-run values.
     const std::map<std::string, int> rows = rowsOf(m_folders.store());
     for (const auto& [key, value] : kPlayerValues) {
+        if (c.alsoHeld.count(key)) continue;
         if (c.keepsPlayerValues) {
             EXPECT_EQ(rows.count(key) ? rows.at(key) : -1, value) << key;
         } else if (key == "gold" || key == "undoprop") {
@@ -361,7 +370,8 @@ quit
         if (name.rfind("settings.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) aside.push_back(name);
     if (c.keptAside) {
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_TRUE(readFile(m_data.path() + aside[0]) == damagedBytes) << "not kept as it was: " << aside[0];
+        if (!damagedBytes.empty())
+            EXPECT_TRUE(readFile(m_data.path() + aside[0]) == damagedBytes) << "not kept as it was: " << aside[0];
     } else {
         EXPECT_TRUE(aside.empty());
     }
