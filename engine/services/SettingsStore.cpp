@@ -18,6 +18,14 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+// SQLite deletes a -wal found beside an empty database file; the -wal may
+// hold the newest settings (the file itself emptied by damage).
+bool isEmptyBesideAWal(const std::string& path) {
+    struct stat file, wal;
+    return ::stat(path.c_str(), &file) == 0 && file.st_size == 0 && ::stat((path + "-wal").c_str(), &wal) == 0 &&
+           wal.st_size > 0;
+}
+
 // The single text a pragma answers, empty when it fails.
 std::string pragmaText(sqlite3* db, const char* sql, int* rc) {
     sqlite3_stmt* statement = nullptr;
@@ -71,7 +79,7 @@ bool SettingsStore::openInMemory() {
 
 bool SettingsStore::openFile(const std::string& path) {
     close();
-    int rc = openConnection(path);
+    int rc = isEmptyBesideAWal(path) ? SQLITE_CORRUPT : openConnection(path);
     std::string aside;
     const int damage = rc;
     if (rc != SQLITE_OK && !isTransient(rc) && fileExists(path)) {

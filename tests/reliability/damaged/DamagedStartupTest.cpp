@@ -126,7 +126,8 @@ struct DamageCase {
     int minFillers;
     // The damaged store was kept aside, byte for byte.
     bool keptAside;
-    // Further values that must be there afterwards (in place of the player's).
+    // Further values that must be there afterwards, in place of the player's
+    // (-1: the key must be missing).
     std::map<std::string, int> alsoHeld = {};
     // Without its layout the map is an empty scene (nothing on it to ask).
     bool mapBuilt = true;
@@ -193,8 +194,23 @@ std::vector<DamageCase> cases() {
         {"GarbageSharedMemoryFile", store([](const std::string& p) { writeFile(p + "-shm", noise(32768)); }), "", true,
          kFillers, false},
         {"WalLeftByAKilledWriter",
-         store([](const std::string& p) { killedWriter(p, {{"lv3sn", 1}}); }), "", true, kFillers, false, {{"lv3sn", 1}}},
-        // The newest values are only in the -wal.
+         store([](const std::string& p) { killedWriter(p, {{"lv3sn", 1}}); }), "", true, kFillers, false,
+         {{"lv3sn", 1}}},
+        // The newest values are only in the -wal: beside an empty file,
+        // SQLite would delete it unread.
+        {"StoreTruncatedToNothingBesideAWal", store([](const std::string& p) {
+             killedWriter(p, {{"gold", 900}, {"lv3sn", 1}});
+             truncateTo(p, 0);
+         }), unusable, true, 155, true, {{"gold", 900}, {"lv3sn", 1}}},
+        // The last write's frame torn (its copy of gold spoilt): the write
+        // before it is what was stored.
+        {"StoreTruncatedToNothingBesideAWalWithATornLastFrame", store([](const std::string& p) {
+             killedWriter(p, {{"gold", 900}, {"lv3sn", 1}});
+             truncateTo(p, 0);
+             std::string wal = readFile(p + "-wal");
+             wal[wal.rfind("gold") + 4] ^= 1;
+             writeFile(p + "-wal", wal);
+         }), unusable, true, 155, true, {{"gold", 900}, {"lv3sn", -1}}},
         {"HeaderGarbageBesideAWalLeftByAKilledWriter", store([](const std::string& p) {
              killedWriter(p, {{"gold", 900}, {"lv3sn", 1}});
              spoil(p, 0, 100);
@@ -370,8 +386,9 @@ quit
         if (name.rfind("settings.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) aside.push_back(name);
     if (c.keptAside) {
         ASSERT_EQ(aside.size(), 1u);
-        if (!damagedBytes.empty())
+        if (!damagedBytes.empty()) {
             EXPECT_TRUE(readFile(m_data.path() + aside[0]) == damagedBytes) << "not kept as it was: " << aside[0];
+        }
     } else {
         EXPECT_TRUE(aside.empty());
     }
