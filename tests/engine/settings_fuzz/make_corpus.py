@@ -2,7 +2,7 @@
 """Writes the settings fuzzer's seeds into corpus/: stores as the game
 writes them (the same table, WAL mode), a bigger one over several pages, one
 with the -wal a killed writer left (after the line "--wal--"), and cut and
-spoiled copies of them."""
+spoiled copies of them (of the file only, beside its -wal, too)."""
 import os
 import signal
 import sqlite3
@@ -49,6 +49,8 @@ def main():
     seeds["small"] = small
     seeds["big"] = big
     seeds["small_with_wal"] = db + WAL_MARK + wal
+    seeds["emptied_with_wal"] = WAL_MARK + wal
+    seeds["without_header_with_wal"] = bytes(100) + db[100:] + WAL_MARK + wal
     seeds["big_half"] = big[: len(big) // 2]
     seeds["big_without_header"] = bytes(100) + big[100:]
     seeds["big_root_zeroed"] = big[:4096] + bytes(4096) + big[8192:]
