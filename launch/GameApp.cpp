@@ -7,6 +7,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/System.h"
+#include "engine/services/UserDefault.h"
 #include "host/HostBridge.h"
 #include "i18n/I18N.h"
 #include "promo/NewGameBtnNode.h"
@@ -25,7 +26,8 @@ struct FirstRunDefault {
 };
 
 // Written in this order on the first launch of an installation; the marker
-// goes last.
+// goes last. A key that holds a value already keeps it: a store rebuilt from
+// a damaged file may have lost the marker but not the player's coins.
 constexpr std::array kFirstRunDefaults = {
     FirstRunDefault{"music", true, 1},
     FirstRunDefault{"sound", true, 1},
@@ -55,6 +57,7 @@ const char kHostCallbacksKey[] = "hostCallbacks";
 
 void GameApp::writeFirstRunDefaults() {
     for (const FirstRunDefault& d : kFirstRunDefaults) {
+        if (engine::UserDefault::getInstance()->hasKey(d.key)) continue;
         if (d.isBool) {
             setDefaultBool(d.key, d.value != 0);
         } else {

@@ -72,23 +72,23 @@ bool NewGameBtnNode::init() {
     // Behind the button, whose picture frames it.
     holder->addChild(createPictureClip(kMainMask, {0, 7}, &m_pMainPicture), -1);
 
-    if (!buildList()) return false;
+    buildList();
     engine::NotificationCenter::getInstance()->addObserver(this, Notifications::kGamesInfoRefresh,
                                                            [this] { onGamesInfoRefresh(this); });
     HttpHelper::getInstance()->sendSelectGamesInfoRequest();
     return true;
 }
 
-bool NewGameBtnNode::buildList() {
+void NewGameBtnNode::buildList() {
     engine::RefPtr<engine::Node> list = engine::CSLoader::createNode(kListLayout);
     list->setVisible(false);
     addChild(list);
     m_pList = list.get();
-    engine::Node* panel = findLayoutWidget<engine::Node>(list.get(), "game_download", kListLayout);
+    // The button exists whatever the list's layout holds (every scene asks it).
+    engine::Node* panel = findLayoutWidgetOrBlank<engine::Node>(list.get(), "game_download", kListLayout);
     for (int k = 0; k < kListSize; ++k) {
         engine::Button* button =
-            findLayoutWidget<engine::Button>(panel, "btn_download_" + std::to_string(k + 1), kListLayout);
-        if (!button) return false;
+            findLayoutWidgetOrBlank<engine::Button>(panel, "btn_download_" + std::to_string(k + 1), kListLayout);
         button->setTag(k + 1);
         button->addTouchEventListener(
             [this](engine::Ref* sender, engine::Widget::TouchEventType type) { onBtnNewGameTouch(sender, type); });
@@ -99,11 +99,10 @@ bool NewGameBtnNode::buildList() {
         m_apListBadge[k] = badge.get();
     }
     for (int b = 0; b < 3; ++b) {
-        m_apBackground[b] = findLayoutWidget<engine::Node>(panel, "image_bg_" + std::to_string(b + 1), kListLayout);
-        if (!m_apBackground[b]) return false;
+        m_apBackground[b] =
+            findLayoutWidgetOrBlank<engine::Node>(panel, "image_bg_" + std::to_string(b + 1), kListLayout);
         m_apBackground[b]->setVisible(false);
     }
-    return true;
 }
 
 // --- refresh ------------------------------------------------------------------------------

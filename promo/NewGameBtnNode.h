@@ -110,7 +110,7 @@ public:
     int getLoadedCount() const { return m_nLoaded; }
 
 private:
-    bool buildList();
+    void buildList();
     engine::SkeletonAnimation* badgeOf(int slot) const { return slot == 0 ? m_pMainBadge : m_apListBadge[slot - 1]; }
     void showBadge(int slot);
 

@@ -64,17 +64,15 @@ bool NodeBigMoresGame::init() {
     setVisible(false);
     engine::Node* root = loadDialogLayout(kLayout);
     m_pRoot = root;
-    m_pDialog = findLayoutWidget<engine::Node>(root, "game_download", kLayout);
-    m_pBtnDownload = findLayoutChild<engine::Button>(m_pDialog, "btn_download", kLayout);
-    m_pBtnClose = findLayoutChild<engine::Button>(m_pDialog, "btn_close", kLayout);
-    m_pBtnExitOk = findLayoutChild<engine::Button>(m_pDialog, "btn_exit_ok", kLayout);
-    m_pBtnExitCancel = findLayoutChild<engine::Button>(m_pDialog, "btn_exit_cancel", kLayout);
-    m_pMaskPlaceholder = findLayoutChild<engine::Node>(m_pDialog, "sprite_mask", kLayout);
-    m_pFullScreen = findLayoutWidget<engine::Node>(root, "game_download_2", kLayout);
-    m_pFullClose = findLayoutChild<engine::Button>(m_pFullScreen, "btn_close", kLayout);
-    for (engine::Node* widget : std::initializer_list<engine::Node*>{
-             m_pBtnDownload, m_pBtnClose, m_pBtnExitOk, m_pBtnExitCancel, m_pMaskPlaceholder, m_pFullClose})
-        if (!widget) return false;
+    // The panel exists whatever its layout holds (the game asks it at every turn).
+    m_pDialog = findLayoutWidgetOrBlank<engine::Node>(root, "game_download", kLayout);
+    m_pBtnDownload = findLayoutWidgetOrBlank<engine::Button>(m_pDialog, "btn_download", kLayout, true);
+    m_pBtnClose = findLayoutWidgetOrBlank<engine::Button>(m_pDialog, "btn_close", kLayout, true);
+    m_pBtnExitOk = findLayoutWidgetOrBlank<engine::Button>(m_pDialog, "btn_exit_ok", kLayout, true);
+    m_pBtnExitCancel = findLayoutWidgetOrBlank<engine::Button>(m_pDialog, "btn_exit_cancel", kLayout, true);
+    m_pMaskPlaceholder = findLayoutWidgetOrBlank<engine::Node>(m_pDialog, "sprite_mask", kLayout, true);
+    m_pFullScreen = findLayoutWidgetOrBlank<engine::Node>(root, "game_download_2", kLayout);
+    m_pFullClose = findLayoutWidgetOrBlank<engine::Button>(m_pFullScreen, "btn_close", kLayout, true);
     wireButton(m_pBtnDownload, 1, &NodeBigMoresGame::onBtnDownloadTouch);
     wireButton(m_pBtnClose, 1, &NodeBigMoresGame::onBtnCloseTouch);
     wireButton(m_pBtnExitOk, 0, &NodeBigMoresGame::onBtnExitOkTouch);

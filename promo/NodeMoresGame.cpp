@@ -62,22 +62,20 @@ bool NodeMoresGame::init() {
     setName("NodeMoresGame");
     engine::Node* root = loadDialogLayout(kLayout);
     m_pRoot = root;
-    engine::Node* panel = findLayoutWidget<engine::Node>(root, "game_download", kLayout);
-    m_pGrid = findLayoutChild<engine::Node>(panel, "node_download_1", kLayout);
-    m_pPages = findLayoutChild<engine::Node>(panel, "node_download_2", kLayout);
-    m_pToggles = findLayoutChild<engine::Node>(panel, "more_game_btn", kLayout);
-    m_pBtnMores1 = findLayoutChild<engine::Button>(m_pToggles, "btn_mores_1", kLayout);
-    m_pBtnMores2 = findLayoutChild<engine::Button>(m_pToggles, "btn_mores_2", kLayout);
-    m_pToggleBadge1 = findLayoutChild<engine::Node>(m_pBtnMores1, "down_num_img", kLayout);
-    m_pToggleBadge2 = findLayoutChild<engine::Node>(m_pBtnMores2, "down_num_img", kLayout);
-    m_pBtnClose = findLayoutChild<engine::Button>(panel, "btn_close", kLayout);
-    m_pTitle = findLayoutChild<engine::Text>(panel, "tx_more_games", kLayout);
-    m_pPanelBadge = findLayoutChild<engine::Node>(panel, "down_num_img", kLayout);
-    for (engine::Node* widget : std::initializer_list<engine::Node*>{
-             m_pGrid, m_pPages, m_pBtnMores1, m_pBtnMores2, m_pToggleBadge1, m_pToggleBadge2, m_pBtnClose, m_pTitle,
-             m_pPanelBadge})
-        if (!widget) return false;
-    if (!buildGrid(m_pGrid) || !buildPages(m_pPages)) return false;
+    // The panel exists whatever its layouts hold (every scene asks it).
+    engine::Node* panel = findLayoutWidgetOrBlank<engine::Node>(root, "game_download", kLayout);
+    m_pGrid = findLayoutWidgetOrBlank<engine::Node>(panel, "node_download_1", kLayout, true);
+    m_pPages = findLayoutWidgetOrBlank<engine::Node>(panel, "node_download_2", kLayout, true);
+    m_pToggles = findLayoutWidgetOrBlank<engine::Node>(panel, "more_game_btn", kLayout, true);
+    m_pBtnMores1 = findLayoutWidgetOrBlank<engine::Button>(m_pToggles, "btn_mores_1", kLayout, true);
+    m_pBtnMores2 = findLayoutWidgetOrBlank<engine::Button>(m_pToggles, "btn_mores_2", kLayout, true);
+    m_pToggleBadge1 = findLayoutWidgetOrBlank<engine::Node>(m_pBtnMores1, "down_num_img", kLayout, true);
+    m_pToggleBadge2 = findLayoutWidgetOrBlank<engine::Node>(m_pBtnMores2, "down_num_img", kLayout, true);
+    m_pBtnClose = findLayoutWidgetOrBlank<engine::Button>(panel, "btn_close", kLayout, true);
+    m_pTitle = findLayoutWidgetOrBlank<engine::Text>(panel, "tx_more_games", kLayout, true);
+    m_pPanelBadge = findLayoutWidgetOrBlank<engine::Node>(panel, "down_num_img", kLayout, true);
+    buildGrid(m_pGrid);
+    buildPages(m_pPages);
 
     auto toggle = [this](engine::Ref* sender, engine::Widget::TouchEventType type) {
         onBtnShowMoresTypeTouch(sender, type);
@@ -100,21 +98,20 @@ bool NodeMoresGame::init() {
     return true;
 }
 
-bool NodeMoresGame::buildGrid(engine::Node* grid) {
-    engine::Node* bigMask = findLayoutChild<engine::Node>(grid, "sprite_big_mask", kLayout);
-    engine::Node* smallMask = findLayoutChild<engine::Node>(grid, "sprite_small_mask1", kLayout);
-    if (!bigMask || !smallMask) return false;
+void NodeMoresGame::buildGrid(engine::Node* grid) {
+    engine::Node* bigMask = findLayoutWidgetOrBlank<engine::Node>(grid, "sprite_big_mask", kLayout, true);
+    engine::Node* smallMask = findLayoutWidgetOrBlank<engine::Node>(grid, "sprite_small_mask1", kLayout, true);
     m_bigMaskSize = sizeOf(bigMask);
     m_smallMaskSize = sizeOf(smallMask);
     for (int s = 0; s < kSlotCount; ++s) {
         Slot& slot = m_aSlot[s];
-        slot.node = findLayoutChild<engine::Node>(grid, "btn_download_" + std::to_string(s + 1), kLayout);
-        slot.button = findLayoutChild<engine::Button>(slot.node, "btn_download", kButtonLayout);
-        slot.redDot = findLayoutWidget<engine::Node>(slot.button, "red_dot", kButtonLayout);
-        slot.label = findLayoutWidget<engine::Text>(slot.button, "tx_download", kButtonLayout);
+        slot.node = findLayoutWidgetOrBlank<engine::Node>(grid, "btn_download_" + std::to_string(s + 1), kLayout, true);
+        slot.button = findLayoutWidgetOrBlank<engine::Button>(slot.node, "btn_download", kButtonLayout, true);
+        slot.redDot = findLayoutWidgetOrBlank<engine::Node>(slot.button, "red_dot", kButtonLayout);
+        slot.label = findLayoutWidgetOrBlank<engine::Text>(slot.button, "tx_download", kButtonLayout);
         slot.mask = s == 0 ? bigMask
-                           : findLayoutChild<engine::Node>(grid, "sprite_small_mask" + std::to_string(s), kLayout);
-        if (!slot.button || !slot.redDot || !slot.label || !slot.mask) return false;
+                           : findLayoutWidgetOrBlank<engine::Node>(grid, "sprite_small_mask" + std::to_string(s),
+                                                                   kLayout, true);
         slot.mask->setVisible(false);
         grid->addChild(createPictureClip(s == 0 ? kBigMask : kSmallMask, slot.mask->getPosition(), &slot.picture),
                        slot.mask->getLocalZOrder());
@@ -129,10 +126,9 @@ bool NodeMoresGame::buildGrid(engine::Node* grid) {
     engine::RefPtr<engine::SkeletonAnimation> badge = createPromoBadge({-230, 325}, 0.9f);
     grid->addChild(badge, 101);
     m_pNewBadge = badge.get();
-    return true;
 }
 
-bool NodeMoresGame::buildPages(engine::Node* pages) {
+void NodeMoresGame::buildPages(engine::Node* pages) {
     engine::RefPtr<engine::PageView> view = engine::PageView::create();
     view->setContentSize(kPageSize);
     view->setAnchorPoint({0, 0});
@@ -142,9 +138,9 @@ bool NodeMoresGame::buildPages(engine::Node* pages) {
     m_pPageView = view.get();
     for (int k = 0; k < kPageCount; ++k) {
         engine::RefPtr<engine::Button> button =
-            findLayoutChild<engine::Button>(pages, "btn_down_" + std::to_string(k + 1), kLayout);
-        m_apPageDot[k] = findLayoutChild<engine::Button>(pages, "btn_page_" + std::to_string(k + 1), kLayout);
-        if (!button || !m_apPageDot[k]) return false;
+            findLayoutWidgetOrBlank<engine::Button>(pages, "btn_down_" + std::to_string(k + 1), kLayout, true);
+        m_apPageDot[k] =
+            findLayoutWidgetOrBlank<engine::Button>(pages, "btn_page_" + std::to_string(k + 1), kLayout, true);
         PageWidgets& widgets = m_aPageWidgets[k];
         engine::RefPtr<engine::Layout> page = engine::Layout::create();
         page->setContentSize(kPageSize);
@@ -168,12 +164,10 @@ bool NodeMoresGame::buildPages(engine::Node* pages) {
         m_apPageDot[k]->addTouchEventListener(
             [this](engine::Ref* sender, engine::Widget::TouchEventType type) { onBtnPageTouch(sender, type); });
     }
-    m_pPageCur = findLayoutChild<engine::Node>(pages, "btn_page_cur", kLayout);
-    if (!m_pPageCur) return false;
+    m_pPageCur = findLayoutWidgetOrBlank<engine::Node>(pages, "btn_page_cur", kLayout, true);
     view->setCurrentPageIndex(getDefaultInt("curpage"));
     m_nCurPage = view->getCurrentPageIndex();
     changePagePoint(m_nCurPage + 1);
-    return true;
 }
 
 void NodeMoresGame::intActAction() {

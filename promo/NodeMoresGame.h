@@ -169,8 +169,8 @@ private:
         engine::Node* redDot = nullptr;
     };
 
-    bool buildGrid(engine::Node* grid);
-    bool buildPages(engine::Node* pages);
+    void buildGrid(engine::Node* grid);
+    void buildPages(engine::Node* pages);
     void rebuildPageList();
     // Sets the count on a badge ("down_num_img" with "down_num") and shows
     // it unless the count is 0.

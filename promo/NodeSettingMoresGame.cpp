@@ -48,10 +48,10 @@ bool NodeSettingMoresGame::init() {
     engine::RefPtr<engine::Node> root = engine::CSLoader::createNode(kLayout);
     addChild(root);
     m_pRoot = root.get();
-    engine::Node* panel = findLayoutWidget<engine::Node>(m_pRoot, "game_download", kLayout);
-    m_pBtnDownload = findLayoutWidget<engine::Button>(panel, "btn_download", kLayout);
-    m_pTxDownload = findLayoutWidget<engine::Text>(m_pBtnDownload, "tx_download", kLayout);
-    if (!m_pBtnDownload || !m_pTxDownload) return false;
+    // The slot exists whatever its layout holds (every settings panel asks it).
+    engine::Node* panel = findLayoutWidgetOrBlank<engine::Node>(m_pRoot, "game_download", kLayout);
+    m_pBtnDownload = findLayoutWidgetOrBlank<engine::Button>(panel, "btn_download", kLayout);
+    m_pTxDownload = findLayoutWidgetOrBlank<engine::Text>(m_pBtnDownload, "tx_download", kLayout);
     auto onDownload = [this](engine::Ref* sender, engine::Widget::TouchEventType type) {
         onBtnDownloadTouch(sender, type);
     };

@@ -28,6 +28,20 @@ T* findLayoutChild(engine::Node* parent, const std::string& name, const char* la
     return widget;
 }
 
+// As findLayoutWidget (findLayoutChild when `childOnly`), but never null for
+// a non-null parent: a widget the layout lacks (logged) is stood in for by a
+// fresh, empty one of that type added to `parent`. For screens that must
+// exist whatever their layout holds: built from a missing or broken layout
+// they work on and show nothing.
+template <class T>
+T* findLayoutWidgetOrBlank(engine::Node* parent, const std::string& name, const char* layout, bool childOnly = false) {
+    T* widget = childOnly ? findLayoutChild<T>(parent, name, layout) : findLayoutWidget<T>(parent, name, layout);
+    if (widget != nullptr || parent == nullptr) return widget;
+    engine::RefPtr<T> blank = T::create();
+    parent->addChild(blank);
+    return blank.get();
+}
+
 // Shows `text` on a text label or a number label (from a glyph sheet);
 // other nodes are left alone.
 void setLabelString(engine::Node* label, const std::string& text);

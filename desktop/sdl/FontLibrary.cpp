@@ -130,6 +130,7 @@ const std::vector<FontLibrary::FontFile>& FontLibrary::chainFor(const std::strin
             own.push_back({inFonts, 0});
         const Face& face = faceFor(name);
         own.insert(own.end(), face.files.begin(), face.files.end());
+        if (own.empty()) engine::log("no font file of \"%s\" is installed: its texts use the fallbacks", name.c_str());
         for (int s = 0; s < static_cast<int>(Script::COUNT); ++s) {
             const auto& fallbacks = m_fallbacks[face.bold][s];
             auto& chain = chains[s];
@@ -155,7 +156,8 @@ TTF_Font* FontLibrary::open(const FontFile& file, int pixels) {
     if (it != m_open.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixels, file.index);
     if (!font) {
-        engine::log("cannot open font %s: %s", file.path.c_str(), TTF_GetError());
+        if (m_unreadable.emplace(file.path, file.index).second)
+            engine::log("cannot open font %s: %s", file.path.c_str(), TTF_GetError());
     } else {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }

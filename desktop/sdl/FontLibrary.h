@@ -11,7 +11,9 @@
 // WEIGHT is "regular" or "bold"; SCRIPT is latin (Latin, Cyrillic, Greek and
 // the common signs), arabic, devanagari, cjk-jp, cjk-kr or cjk-sc. FILE is an
 // absolute path or an asset name; INDEX picks a face of a collection. Lines
-// naming files that do not exist are skipped, so a map can list alternatives.
+// naming files that do not exist are skipped, so a map can list alternatives;
+// a face left with none of its files is logged once (the fallbacks draw it),
+// and so is a font file that cannot be opened.
 // A font file of the game's name among the assets always comes first.
 //
 // Han characters take the Japanese face when the text has kana, the Korean
@@ -23,6 +25,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -78,6 +81,8 @@ private:
     // Open fonts by (path, face index, pixels); looked up without copying the path.
     std::map<std::tuple<std::string, long, int>, TTF_Font*, std::less<>> m_open;
     bool m_reportedNone = false;
+    // Font files (path and face index) that failed to open, reported once.
+    std::set<std::pair<std::string, long>> m_unreadable;
 };
 
 } // namespace desktop

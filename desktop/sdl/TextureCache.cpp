@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
+#include "engine/ui/ImageSizeCache.h"
 #include "engine/ui/SpriteFrameCache.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ TextureCache::Texture TextureCache::upload(const std::string& file) {
     if (file.empty()) return result;
     std::optional<engine::Image> image = engine::Image::load(file);
     if (!image) {
-        engine::log("missing picture: %s", file.c_str());
+        engine::ImageSizeCache::getInstance()->reportUnreadable(file);
         return result;
     }
     result.width = image->getWidth();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
+#include "engine/services/SettingsStoreSalvage.h"
 
 #include <cstdio>
 #include <sqlite3.h>
@@ -15,6 +16,14 @@ namespace {
 bool fileExists(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// SQLite deletes a -wal found beside an empty database file; the -wal may
+// hold the newest settings (the file itself emptied by damage).
+bool isEmptyBesideAWal(const std::string& path) {
+    struct stat file, wal;
+    return ::stat(path.c_str(), &file) == 0 && file.st_size == 0 && ::stat((path + "-wal").c_str(), &wal) == 0 &&
+           wal.st_size > 0;
 }
 
 // The single text a pragma answers, empty when it fails.
@@ -70,9 +79,11 @@ bool SettingsStore::openInMemory() {
 
 bool SettingsStore::openFile(const std::string& path) {
     close();
-    int rc = openConnection(path);
+    int rc = isEmptyBesideAWal(path) ? SQLITE_CORRUPT : openConnection(path);
+    std::string aside;
+    const int damage = rc;
     if (rc != SQLITE_OK && !isTransient(rc) && fileExists(path)) {
-        moveAside(path, rc);
+        aside = moveAside(path, rc);
         rc = openConnection(path);
     }
     if (rc != SQLITE_OK) {
@@ -80,6 +91,7 @@ bool SettingsStore::openFile(const std::string& path) {
         return false;
     }
     m_path = path;
+    if (!aside.empty()) restoreFrom(aside, damage);
     return true;
 }
 
@@ -105,11 +117,14 @@ int SettingsStore::openConnection(const std::string& path) {
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         if (sqlite3_db_readonly(m_db, "main") == 1) rc = SQLITE_READONLY;
     }
+    // The full check, before anything is written: keys out of order pass
+    // quick_check, and a lookup among them finds another key's value; a
+    // damaged file is kept aside as it was found.
+    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA integrity_check", &rc) != "ok" && rc == SQLITE_OK)
+        rc = SQLITE_CORRUPT;
     if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA journal_mode=WAL", &rc) != "wal" && rc == SQLITE_OK)
         rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && pragmaText(m_db, "PRAGMA quick_check", &rc) != "ok" && rc == SQLITE_OK)
-        rc = SQLITE_CORRUPT;
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !prepare()) rc = SQLITE_ERROR; // a foreign database with another schema
     if (rc != SQLITE_OK) close();
@@ -125,16 +140,29 @@ bool SettingsStore::prepare() {
                               -1, &m_upsert, nullptr) == SQLITE_OK;
 }
 
-void SettingsStore::moveAside(const std::string& path, int reason) {
-    const std::string aside = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
+std::string SettingsStore::moveAside(const std::string& path, int reason) {
+    // A file kept aside before in the same second is not replaced.
+    const std::string stem = path + ".corrupt-" + std::to_string(Clock::nowSeconds());
+    std::string aside = stem;
+    for (int n = 2; fileExists(aside) || fileExists(aside + "-wal"); ++n) aside = stem + "-" + std::to_string(n);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         log("settings store: %s is unusable (%s) and cannot be moved aside", path.c_str(), sqlite3_errstr(reason));
-        return;
+        return {};
     }
     std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
     ::unlink((path + "-shm").c_str());
-    log("settings store: %s is unusable (%s); kept as %s, starting fresh", path.c_str(), sqlite3_errstr(reason),
-        aside.c_str());
+    return aside;
+}
+
+void SettingsStore::restoreFrom(const std::string& aside, int reason) {
+    const std::map<std::string, int> rows = salvageSettings(aside);
+    ::unlink((aside + "-shm").c_str()); // left by reading it; the -wal stays with the file
+    const bool grouped = begin();
+    size_t restored = 0;
+    for (const auto& [key, value] : rows) restored += write(key, value) ? 1 : 0;
+    if (grouped && !commit()) restored = 0;
+    log("settings store: %s was unusable (%s); kept as %s, started afresh with the %zu settings still readable in it",
+        m_path.c_str(), sqlite3_errstr(reason), aside.c_str(), restored);
 }
 
 std::optional<int> SettingsStore::read(const std::string& key) {

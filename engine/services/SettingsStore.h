@@ -27,7 +27,8 @@ public:
 
     // Opens (creating if needed) the database file at path. A file that is
     // not a readable, intact database is renamed to path + ".corrupt-<time>"
-    // (with its -wal file) and a fresh one is started, with one log line.
+    // (or ".corrupt-<time>-<n>" when that name is taken; with its -wal file) and a fresh one is started holding every setting
+    // still readable in the old one (salvageSettings), with one log line.
     // Returns false, leaving the store closed, when no database can be
     // opened there (missing or unwritable folder).
     bool openFile(const std::string& path);
@@ -72,7 +73,10 @@ private:
     // Runs one statement without results; false (logged with `what`) when it fails.
     bool execute(const char* sql, const char* what);
     bool prepare();
-    void moveAside(const std::string& path, int reason);
+    // The name the unusable file now has; empty (logged) when it cannot be renamed.
+    std::string moveAside(const std::string& path, int reason);
+    // Writes what can be read from the file kept aside into this fresh store.
+    void restoreFrom(const std::string& aside, int reason);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_select = nullptr;

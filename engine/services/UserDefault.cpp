@@ -15,6 +15,8 @@ SettingsStore& UserDefault::getStore() {
     return m_store;
 }
 
+bool UserDefault::hasKey(const std::string& key) { return getStore().read(key).has_value(); }
+
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     const std::optional<int> value = getStore().read(key);
     return value ? *value != 0 : defaultValue;

@@ -18,6 +18,8 @@ public:
 
     static constexpr const char* kFileName = "settings.db";
 
+    // True when the key holds a value.
+    bool hasKey(const std::string& key);
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     // Both return true only when the value is stored: committed to the

@@ -16,9 +16,13 @@ Size ImageSizeCache::getSize(const std::string& file) {
     if (auto image = Image::load(file))
         size = {static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())};
     else
-        log("picture not found or unreadable: %s", file.c_str());
+        reportUnreadable(file);
     m_sizes.emplace(file, size);
     return size;
+}
+
+void ImageSizeCache::reportUnreadable(const std::string& file) {
+    if (m_reported.insert(file).second) log("picture not found or unreadable: %s", file.c_str());
 }
 
 } // namespace engine

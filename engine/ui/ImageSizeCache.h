@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -16,11 +17,20 @@ public:
     // Width × height in pixels; 0 × 0 (and one log line per file) when the
     // file is missing or is not a picture.
     Size getSize(const std::string& file);
-    // Forgets every size (tests that change pictures).
-    void clear() { m_sizes.clear(); }
+    // Forgets every size and every report (tests that change pictures).
+    void clear() {
+        m_sizes.clear();
+        m_reported.clear();
+    }
+
+    // Logs that the picture file is missing or is not a picture, once per
+    // file for the process: every reader of pictures (this cache, a
+    // renderer's textures) reports through here.
+    void reportUnreadable(const std::string& file);
 
 private:
     std::unordered_map<std::string, Size> m_sizes;
+    std::unordered_set<std::string> m_reported;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@ namespace {
 
 using MeshList = std::vector<Mesh>;
 
+// Null entries remember files that failed, so each is reported once.
 std::unordered_map<std::string, std::shared_ptr<const MeshList>>& modelCache() {
     static std::unordered_map<std::string, std::shared_ptr<const MeshList>> cache;
     return cache;
@@ -56,11 +57,8 @@ bool showsFront(const Mat4& world) { return world.m[0] * world.m[5] - world.m[4]
 bool Sprite3D::init(const std::string& modelFile) {
     auto& cache = modelCache();
     auto it = cache.find(modelFile);
-    if (it == cache.end()) {
-        std::shared_ptr<const MeshList> parsed = parseModel(modelFile);
-        if (!parsed) return false;
-        it = cache.emplace(modelFile, std::move(parsed)).first;
-    }
+    if (it == cache.end()) it = cache.emplace(modelFile, parseModel(modelFile)).first;
+    if (!it->second) return false;
     m_file = modelFile;
     m_meshes = *it->second;
     setCascadeOpacityEnabled(true);

@@ -1,6 +1,8 @@
 #include "desktop/sdl/FontLibrary.h"
 #include "desktop/sdl/SdlTextMetrics.h"
 #include "desktop/sdl/TextLayout.h"
+#include "engine/core/Log.h"
+#include "tests/engine/services/TempFolder.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -123,6 +125,29 @@ TEST_F(TextLayoutTest, BrokenMapLinesAreSkippedAndMissingFilesFallBack) {
     std::vector<TextRun> runs = layout.layoutLine("Score", 24);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(family(runs[0].font), "DejaVu Sans"); // the last resort
+}
+
+// A face whose files are all missing, and a font file that is garbage: each
+// is logged once, whatever the sizes asked and the fonts closed between.
+TEST_F(TextLayoutTest, MissingAndUnreadableFontsAreLoggedOnce) {
+    TempFolder folder;
+    const std::string garbage = folder.write("garbage.ttf", std::string(3000, '\x5a'));
+    m_fonts->loadMap("face junegull.ttf bold /nowhere/junegull.ttf\n"
+                     "face CoopaBlacka.ttf bold " + garbage + "\n");
+    std::vector<std::string> log;
+    engine::setLogSink([&log](const std::string& line) { log.push_back(line); });
+    for (int pixels : {18, 24, 36}) {
+        for (const char* face : {"junegull.ttf", "CoopaBlacka.ttf"}) {
+            std::vector<TextRun> runs = TextLayout(*m_fonts, face, "Play").layoutLine("Play", pixels);
+            ASSERT_EQ(runs.size(), 1u);
+            EXPECT_EQ(family(runs[0].font), "DejaVu Sans") << face; // drawn all the same
+        }
+        m_fonts->closeAll();
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("\"junegull.ttf\""), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("cannot open font " + garbage), std::string::npos) << log[1];
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/services/UserDefault.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/Clock.h"
 #include "engine/services/SettingsStore.h"
 #include "tests/engine/services/TempFolder.h"
 
@@ -104,6 +105,22 @@ TEST_F(UserDefaultTest, CorruptFileIsKeptAsideAndReplaced) {
         if (name.rfind("settings.db.corrupt-", 0) == 0) aside = name;
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(TempFolder::read(m_folder.path() + aside), garbage);
+}
+
+// Two damaged files met in the same second (a fixed clock, quick restarts):
+// the second does not replace the first one kept aside.
+TEST_F(UserDefaultTest, DamagedFilesOfOneSecondAreAllKept) {
+    Clock::setFixed(1'700'000'000);
+    for (char fill : {'a', 'b'}) {
+        UserDefault::useInMemoryStore(); // lets go of the file
+        m_folder.write(UserDefault::kFileName, std::string(5000, fill));
+        ASSERT_TRUE(UserDefault::openStore(m_folder.path()));
+    }
+    Clock::useSystem();
+    std::vector<std::string> kept;
+    for (const std::string& name : m_folder.list())
+        if (name.rfind("settings.db.corrupt-", 0) == 0) kept.push_back(TempFolder::read(m_folder.path() + name));
+    EXPECT_EQ(kept, (std::vector<std::string>{std::string(5000, 'a'), std::string(5000, 'b')}));
 }
 
 TEST_F(UserDefaultTest, TruncatedDatabaseIsReplaced) {
