@@ -121,7 +121,7 @@ void ClearLayer::flyStarCoin(int i) {
         engine::TextAtlas::create("/" + std::to_string(coins), "img/number02.png", 36, 46, "/");
     label->setPosition(from);
     label->setGlobalZOrder(kEffectGlobalZ);
-    label->setVisible(getBiggyBankGold() < kPiggyBankCapacity);
+    label->setVisible(!m_aPiggyPours[i].refused);
     addChild(label);
     label->runAction(engine::Sequence::create(
         engine::MoveTo::create(kLabelRiseSeconds, Vec2(from.x, from.y + kLabelRise)),
@@ -135,7 +135,7 @@ void ClearLayer::onStarCoinArrived(int i) {
     playSoundEffect("add_coin");
     coin->setVisible(false);
     engine::NotificationCenter::getInstance()->postNotification(Notifications::kEaseShowMoney);
-    const PiggyPour pour = pourIntoPiggyBank(m_anStarCoins[i], i == m_nStars - 1);
+    const PiggyPour& pour = m_aPiggyPours[i];
     if (pour.refused) {
         coin->setVisible(true);
         coin->runAction(engine::Sequence::create(

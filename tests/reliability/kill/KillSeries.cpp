@@ -24,14 +24,16 @@ KillSeries::~KillSeries() {
     std::filesystem::remove_all(m_dataDir, error);
 }
 
-DriverRun KillSeries::run(const std::string& commands, size_t writesFrom) {
+DriverRun KillSeries::run(const std::string& commands, size_t writesFrom, size_t writesUntil) {
     std::optional<KillPlan> plan;
     if (m_runs > 0 && !lastRun()) {
         const bool anywhere = m_random() % 3 == 0;
-        const double from = !anywhere && writesFrom > 0 && writesFrom <= m_wholeAnswers.size()
-                                ? m_wholeAnswers[writesFrom - 1]
-                                : 0;
-        const double span = std::max(m_wholeSeconds - from, 1e-3);
+        const auto answerAt = [this](size_t n, double otherwise) {
+            return n > 0 && n <= m_wholeAnswers.size() ? m_wholeAnswers[n - 1] : otherwise;
+        };
+        const double from = anywhere ? 0 : answerAt(writesFrom, 0);
+        const double until = anywhere ? m_wholeSeconds : answerAt(writesUntil, m_wholeSeconds);
+        const double span = std::max(until - from, 1e-3);
         const double delay = std::uniform_real_distribution<double>(0, span)(m_random);
         plan = KillPlan{anywhere ? 0 : writesFrom,
                         std::chrono::microseconds(static_cast<long long>(1e6 * delay))};

@@ -3,9 +3,9 @@
 // it one after the other, each but the first and the last killed with
 // SIGKILL at a random moment, and the store checked after each of them.
 //
-// A kill falls at a uniform moment of the span a whole run took: a third of
-// them anywhere in the run, the rest after the answer a scenario names (where
-// its writes begin, past the launch).
+// A kill falls at a uniform moment of a span measured on the last whole run:
+// a third of them anywhere in the run, the rest between the answers a
+// scenario names (where its writes begin, past the launch, and end).
 
 #include "DriverRun.h"
 
@@ -37,8 +37,9 @@ public:
     bool lastRun() const { return m_killed >= m_kills; }
     // Runs the driver once on the folder; it is killed unless it is the
     // first or the last run. `writesFrom`: the answer after which the
-    // scenario's writes begin.
-    DriverRun run(const std::string& commands, size_t writesFrom);
+    // scenario's writes begin; `writesUntil` (0: the end of the run): the
+    // answer by which they are over.
+    DriverRun run(const std::string& commands, size_t writesFrom, size_t writesUntil = 0);
 
     // What is wrong with the store after the run that just ended (see
     // storeProblem), or what is wrong with a run that was not killed: it did

@@ -167,7 +167,8 @@ int runLevelEndScenario(const HarnessOptions& options, int kills) {
         const char* leave[] = {"btn_close", "btn_next", "btn_retry"};
         commands += std::string("tap ") + leave[random() % 3] + "\nwait 2.5\nquit\n";
 
-        const DriverRun run = series.run(commands, 1);
+        // Most kills fall between the marker and the result's answer.
+        const DriverRun run = series.run(commands, 1, 2);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         const std::optional<StoreValues> found = readStore(series.dataDir());
         if (!found) return failRun(series, "the store cannot be read");
