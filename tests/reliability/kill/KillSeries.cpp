@@ -57,15 +57,12 @@ std::string KillSeries::checkAfterRun(const DriverRun& run) const {
     return storeProblem(m_dataDir);
 }
 
-double KillSeries::medianRunMs() const {
-    if (m_lengths.empty()) return 0;
+void KillSeries::printSummary() const {
     std::vector<double> sorted = m_lengths;
     std::sort(sorted.begin(), sorted.end());
-    return 1000 * sorted[sorted.size() / 2];
-}
-
-double KillSeries::seconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    std::printf("%s: %d runs, %d killed with SIGKILL, the store intact after each; run length median %.1f ms; %.1f s\n",
+                m_name.c_str(), m_runs, m_killed, sorted.empty() ? 0.0 : 1000 * sorted[sorted.size() / 2],
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count());
 }
 
 int failRun(const KillSeries& series, const std::string& what) {

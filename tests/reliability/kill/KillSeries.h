@@ -48,10 +48,10 @@ public:
 
     int runs() const { return m_runs; }
     int killed() const { return m_killed; }
-    // The median length of a run, in milliseconds, and of the whole series in seconds.
-    double medianRunMs() const;
-    double seconds() const;
     const std::string& name() const { return m_name; }
+    // Prints the runs, the kills, the median length of a run and the time
+    // the series took; the scenario's own figures follow.
+    void printSummary() const;
 
 private:
     HarnessOptions m_options;

@@ -211,11 +211,9 @@ int runLevelEndScenario(const HarnessOptions& options, int kills) {
                                                                                                     : failures) += 1;
     }
 
-    std::printf("%s: %d runs, %d killed with SIGKILL, %.1f s\n", series.name().c_str(), series.runs(),
-                series.killed(), series.seconds());
+    series.printSummary();
     std::printf("  endings reached: %d wins, %d failures; the store held the state after %d of them and the state "
                 "before %d (killed before the result was stored); %d runs killed before the ending\n",
                 wins, failures, foundAfter, foundBefore, beforeEnding);
-    std::printf("  run length: median %.1f ms\n", series.medianRunMs());
     return 0;
 }

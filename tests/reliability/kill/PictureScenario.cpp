@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -68,7 +69,8 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
     }
     std::sort(names.begin(), names.end());
     const fs::path cache = fs::path(series.dataDir()) / "promo_pictures";
-    int fetches = 0, pictures = 0, faulted = 0, strays = 0, checkedFiles = 0;
+    int fetches = 0, pictures = 0, faulted = 0, checkedFiles = 0;
+    std::set<std::string> strays; // temporary files of stores cut short
 
     for (bool last = false; !last;) {
         last = series.lastRun();
@@ -89,18 +91,19 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
         }
         std::map<std::string, bool> cachedBefore;
         for (const std::string& name : fetched) cachedBefore[name] = fs::exists(cache / name, error);
-        std::string commands;
+        // The first answer ("cache") comes once the driver is up: the fetches begin there.
+        std::string commands = "cache\n";
         for (const std::string& name : fetched)
             commands += "fetch-picture " + server.url("/img/" + name) + " " + name + "\n";
         commands += "cache\nquit\n";
 
-        const DriverRun run = series.run(commands, 0);
+        const DriverRun run = series.run(commands, 1);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         // Every file of the cache is a whole picture as served.
         for (const auto& entry : fs::directory_iterator(cache, error)) {
             const std::string name = entry.path().filename().string();
             if (name.front() == '.') {
-                ++strays;
+                strays.insert(name);
                 continue;
             }
             const auto source = served.find(name);
@@ -113,8 +116,8 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
         }
         // The fetches answered: a picture served whole arrives; a faulted
         // download that was not cached arrives not at all.
-        for (size_t i = 0; i < run.answers.size() && i < fetched.size(); ++i) {
-            const json& answer = run.answers[i];
+        for (size_t i = 0; i + 1 < run.answers.size() && i < fetched.size(); ++i) {
+            const json& answer = run.answers[i + 1];
             const std::string& name = fetched[i];
             const bool faultHits = name == faultedName && !cachedBefore[name];
             const bool ok = faultHits ? answer["frame"] == false && answer["file"].is_null()
@@ -125,15 +128,13 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
             ++fetches;
             faultHits ? ++faulted : ++pictures;
         }
-        if (!run.killed && run.answers.size() != fetched.size() + 1)
+        if (!run.killed && run.answers.size() != fetched.size() + 2)
             return failRun(series, "a whole run answered " + std::to_string(run.answers.size()) + " lines");
     }
 
-    std::printf("%s: %d runs, %d killed with SIGKILL, %.1f s\n", series.name().c_str(), series.runs(),
-                series.killed(), series.seconds());
+    series.printSummary();
     std::printf("  fetches answered: %d (%d pictures arrived, %d downloads met a fault and left nothing); cache files "
                 "checked byte for byte: %d; temporary files seen after a kill: %d\n",
-                fetches, pictures, faulted, checkedFiles, strays);
-    std::printf("  run length: median %.1f ms\n", series.medianRunMs());
+                fetches, pictures, faulted, checkedFiles, static_cast<int>(strays.size()));
     return 0;
 }

@@ -150,13 +150,13 @@ int runPurchaseScenario(const HarnessOptions& options, int kills) {
         }
     }
 
-    std::printf("%s: %d runs, %d killed with SIGKILL (%d during the launch and its first frame), %.1f s\n",
-                series.name().c_str(), series.runs(), series.killed(), killedInLaunch, series.seconds());
+    series.printSummary();
+    std::printf("  killed during the launch and its first frame: %d\n", killedInLaunch);
     std::printf("  reports acknowledged by the driver: %d, each granted once\n", acknowledged);
     std::printf("  reports cut by a kill: %d had been stored and were granted once, %d had not and were not\n",
                 maybeGranted, maybeLost);
     std::printf("  restarts that found a product pending in the store and granted it at the first frame: %d\n",
                 pendingAtStart);
-    std::printf("  run length: median %.1f ms; final state: %s\n", series.medianRunMs(), describe(expected).c_str());
+    std::printf("  final state: %s\n", describe(expected).c_str());
     return 0;
 }

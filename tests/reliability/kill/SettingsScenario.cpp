@@ -124,12 +124,10 @@ int runSettingsScenario(const HarnessOptions& options, int kills) {
         stored = *after;
     }
 
-    std::printf("%s: %d runs, %d killed with SIGKILL, %.1f s\n", series.name().c_str(), series.runs(),
-                series.killed(), series.seconds());
+    series.printSummary();
     std::printf("  writes sent: %lld, acknowledged: %lld, all of them stored; queries answered: %lld, each with the "
                 "writes before it\n",
                 writes, acknowledged, queries);
     std::printf("  writes cut by a kill before they were stored (never acknowledged): %lld\n", lostTail);
-    std::printf("  run length: median %.1f ms\n", series.medianRunMs());
     return 0;
 }
