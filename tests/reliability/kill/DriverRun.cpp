@@ -18,8 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-DriverRun runDriver(const std::vector<std::string>& argv, const std::string& commands,
-                    std::optional<KillPlan> plan) {
+DriverRun runDriver(const std::vector<std::string>& argv, const DriverScript& script, std::optional<KillPlan> plan) {
     DriverRun run;
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) {
@@ -46,9 +45,19 @@ DriverRun runDriver(const std::vector<std::string>& argv, const std::string& com
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
-    // Written at once (a pipe holds far more); a driver killed early loses the rest.
-    if (write(in[1], commands.data(), commands.size()) < 0 && errno != EPIPE) std::perror("write");
-    close(in[1]);
+    // Each part is written at once (a pipe holds far more); a driver killed
+    // early loses the rest.
+    int commands = in[1];
+    const auto send = [&commands](const std::string& text) {
+        if (write(commands, text.data(), text.size()) < 0 && errno != EPIPE) std::perror("write");
+    };
+    const auto sendTail = [&] {
+        send(script.tail);
+        close(commands);
+        commands = -1;
+    };
+    send(script.head);
+    if (script.headAnswers == 0) sendTail();
 
     std::string pending;
     char buffer[4096];
@@ -73,9 +82,11 @@ DriverRun runDriver(const std::vector<std::string>& argv, const std::string& com
         for (size_t at; (at = pending.find('\n')) != std::string::npos; pending.erase(0, at + 1)) {
             run.answers.push_back(nlohmann::json::parse(pending.substr(0, at), nullptr, false));
             run.answerSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            if (commands >= 0 && run.answers.size() == script.headAnswers) sendTail();
             if (plan && !deadline && run.answers.size() == plan->afterAnswers) deadline = Clock::now() + plan->delay;
         }
     }
+    if (commands >= 0) close(commands);
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);

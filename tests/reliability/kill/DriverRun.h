@@ -1,7 +1,7 @@
 #pragma once
 // One run of the real tablora-driver for the kill harness: started with its
-// flags, fed every command at once, its answers read line by line, and
-// killed with SIGKILL at a planned moment.
+// flags, fed its commands, its answers read line by line, and killed with
+// SIGKILL at a planned moment.
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +10,16 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The commands of a run. The head goes at once; the tail only once the
+// head's answers all came, so that the driver waits for it and a kill timed
+// from those answers falls where the driver is in the tail, not where it
+// ran ahead to.
+struct DriverScript {
+    std::string head;
+    size_t headAnswers = 0;
+    std::string tail;
+};
 
 // When to kill a run: `delay` after its answer number `afterAnswers` came
 // (0: after its start).
@@ -26,8 +36,7 @@ struct DriverRun {
     int exitStatus = -1;               // of a run that ended by itself
 };
 
-// Runs `argv` (the driver and its flags) with `commands` on standard input
+// Runs `argv` (the driver and its flags) with `script` on standard input
 // and standard error thrown away. A driver that cannot be started ends the
 // harness with status 2.
-DriverRun runDriver(const std::vector<std::string>& argv, const std::string& commands,
-                    std::optional<KillPlan> plan);
+DriverRun runDriver(const std::vector<std::string>& argv, const DriverScript& script, std::optional<KillPlan> plan);

@@ -24,7 +24,8 @@ KillSeries::~KillSeries() {
     std::filesystem::remove_all(m_dataDir, error);
 }
 
-DriverRun KillSeries::run(const std::string& commands, size_t writesFrom, size_t writesUntil) {
+DriverRun KillSeries::run(const DriverScript& script, size_t writesUntil) {
+    const size_t writesFrom = script.headAnswers;
     std::optional<KillPlan> plan;
     if (m_runs > 0 && !lastRun()) {
         const bool anywhere = m_random() % 3 == 0;
@@ -40,7 +41,7 @@ DriverRun KillSeries::run(const std::string& commands, size_t writesFrom, size_t
     }
     std::vector<std::string> argv = {m_options.driver, "--data-dir", m_dataDir};
     argv.insert(argv.end(), m_extraFlags.begin(), m_extraFlags.end());
-    DriverRun result = runDriver(argv, commands, plan);
+    DriverRun result = runDriver(argv, script, plan);
     ++m_runs;
     m_lengths.push_back(result.seconds);
     if (result.killed) ++m_killed;
@@ -66,7 +67,7 @@ void KillSeries::printSummary() const {
 }
 
 int failRun(const KillSeries& series, const std::string& what) {
-    std::printf("FAILED in %s, run %d (seed of the harness as given): %s\n", series.name().c_str(), series.runs(),
+    std::printf("FAILED in %s, run %d (--seed %u): %s\n", series.name().c_str(), series.runs(), series.seed(),
                 what.c_str());
     return 1;
 }

@@ -4,8 +4,9 @@
 // SIGKILL at a random moment, and the store checked after each of them.
 //
 // A kill falls at a uniform moment of a span measured on the last whole run:
-// a third of them anywhere in the run, the rest between the answers a
-// scenario names (where its writes begin, past the launch, and end).
+// a third of them anywhere in the run, the rest between the head's last
+// answer (where the writes of the script's tail begin, past the launch) and
+// the answer a scenario names (by which they are over).
 
 #include "DriverRun.h"
 
@@ -36,10 +37,9 @@ public:
     // this run goes to its end, settling what the last kill left.
     bool lastRun() const { return m_killed >= m_kills; }
     // Runs the driver once on the folder; it is killed unless it is the
-    // first or the last run. `writesFrom`: the answer after which the
-    // scenario's writes begin; `writesUntil` (0: the end of the run): the
-    // answer by which they are over.
-    DriverRun run(const std::string& commands, size_t writesFrom, size_t writesUntil = 0);
+    // first or the last run. `writesUntil` (0: the end of the run): the
+    // answer by which the writes of the script's tail are over.
+    DriverRun run(const DriverScript& script, size_t writesUntil = 0);
 
     // What is wrong with the store after the run that just ended (see
     // storeProblem), or what is wrong with a run that was not killed: it did
@@ -49,6 +49,7 @@ public:
     int runs() const { return m_runs; }
     int killed() const { return m_killed; }
     const std::string& name() const { return m_name; }
+    unsigned seed() const { return m_options.seed; }
     // Prints the runs, the kills, the median length of a run and the time
     // the series took; the scenario's own figures follow.
     void printSummary() const;

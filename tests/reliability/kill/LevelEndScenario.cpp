@@ -5,7 +5,8 @@
 // from the file, must hold what the level's result touches (its stars, the
 // win streak, the piggy bank and its notices, the lives, the achievements)
 // either as before the ending or as after it, never a mix and never paid
-// twice; once the driver answered "result" it must hold the state after.
+// twice; once the driver answered the query after the ending it must hold
+// the state after.
 //
 // The state before is the file as the last run left it; the state after is
 // worked out here from the game's own rules (star thresholds and coins,
@@ -139,7 +140,7 @@ int runLevelEndScenario(const HarnessOptions& options, int kills) {
 
     // The installation: its first-run defaults, and the piggy bank open.
     {
-        const DriverRun setup = series.run("launch\nset-bool biggyBankOpen true\nquit\n", 0);
+        const DriverRun setup = series.run({"launch\nset-bool biggyBankOpen true\nquit\n", 0, ""});
         if (const std::string problem = series.checkAfterRun(setup); !problem.empty())
             return failRun(series, problem);
     }
@@ -155,20 +156,24 @@ int runLevelEndScenario(const HarnessOptions& options, int kills) {
         ending.stockTouched = random() % 2 == 0;
         ending.now = now;
         StoreValues before = *stored;
-        std::string commands = "clock " + std::to_string(now) + "\nlaunch\n";
+        DriverScript script{"clock " + std::to_string(now) + "\nlaunch\n", 1, ""};
+        std::string* commands = &script.head;
         if (random() % 5 == 0)
             for (const char* key : kPiggyResets) {
-                commands += std::string("set-int ") + key + " 0\n";
+                *commands += std::string("set-int ") + key + " 0\n";
                 before[key] = 0;
             }
-        commands += "open-level " + std::to_string(ending.level) + "\nwait 1.2\nget-int kill_marker 0\n";
-        commands += "end-level " + std::to_string(ending.score) + " " + std::to_string(ending.cardsLeft) +
-                    (ending.stockTouched ? " true" : " false") + "\nwait 5.5\nresult\n";
+        *commands += "open-level " + std::to_string(ending.level) + "\nwait 1.2\nget-int kill_marker 0\n";
+        // The query right after the ending answers once its result is stored.
+        commands = &script.tail;
+        *commands += "end-level " + std::to_string(ending.score) + " " + std::to_string(ending.cardsLeft) +
+                    (ending.stockTouched ? " true" : " false") + "\nget-int " + settingKey("lv%dsn", ending.level) +
+                    " 0\nwait 5.5\nresult\n";
         const char* leave[] = {"btn_close", "btn_next", "btn_retry"};
-        commands += std::string("tap ") + leave[random() % 3] + "\nwait 2.5\nquit\n";
+        *commands += std::string("tap ") + leave[random() % 3] + "\nwait 2.5\nquit\n";
 
-        // Most kills fall between the marker and the result's answer.
-        const DriverRun run = series.run(commands, 1, 2);
+        // Most kills fall between the marker and the query after the ending.
+        const DriverRun run = series.run(script, 2);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         const std::optional<StoreValues> found = readStore(series.dataDir());
         if (!found) return failRun(series, "the store cannot be read");
@@ -189,7 +194,12 @@ int runLevelEndScenario(const HarnessOptions& options, int kills) {
             ++beforeEnding;
             continue;
         }
+        const bool ended = run.answers.size() >= 2;
+        if (!run.killed && !ended) return failRun(series, what + " a whole run did not answer after its ending");
+        if (ended && run.answers[1]["value"] != valueOr(after, settingKey("lv%dsn", ending.level), 0))
+            return failRun(series, what + " the level's stars read " + run.answers[1].dump() + " after the ending");
         const json* result = answerWith(run, "shown");
+        if (!run.killed && !result) return failRun(series, what + " a whole run did not answer its result");
         if (result) {
             const int stars = scoring::starsFor(ending.score, starThresholds(ending.level));
             if ((*result)["stars"] != stars || (*result)["won"] != isLevelWon(stars, ending.cardsLeft) ||
@@ -200,8 +210,8 @@ int runLevelEndScenario(const HarnessOptions& options, int kills) {
                                            ", the rules " + std::to_string(valueOr(after, "biggyBankGoldNum", 0)));
         }
         const bool isBefore = same(*found, before, keys), isAfter = same(*found, after, keys);
-        if (result && !isAfter)
-            return failRun(series, what + " answered its result, but the store is not the state after it:" +
+        if (ended && !isAfter)
+            return failRun(series, what + " answered after its ending, but the store is not the state after it:" +
                                        differences(*found, before, after, keys));
         if (!isBefore && !isAfter)
             return failRun(series, what + " the store is neither the state before nor after it:" +

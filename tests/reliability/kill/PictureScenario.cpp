@@ -92,12 +92,13 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
         std::map<std::string, bool> cachedBefore;
         for (const std::string& name : fetched) cachedBefore[name] = fs::exists(cache / name, error);
         // The first answer ("cache") comes once the driver is up: the fetches begin there.
-        std::string commands = "cache\n";
+        DriverScript script{"cache\n", 1, ""};
+        std::string& commands = script.tail;
         for (const std::string& name : fetched)
             commands += "fetch-picture " + server.url("/img/" + name) + " " + name + "\n";
         commands += "cache\nquit\n";
 
-        const DriverRun run = series.run(commands, 1);
+        const DriverRun run = series.run(script);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         // Every file of the cache is a whole picture as served.
         for (const auto& entry : fs::directory_iterator(cache, error)) {

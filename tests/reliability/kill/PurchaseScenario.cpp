@@ -77,7 +77,8 @@ int runPurchaseScenario(const HarnessOptions& options, int kills) {
         // waits on the title for a scene that pays it out), and numbers no
         // product has.
         std::vector<int> products;
-        std::string commands = stateQueries() + "launch\n" + stateQueries();
+        DriverScript script{stateQueries() + "launch\n" + stateQueries(), launched, ""};
+        std::string& commands = script.tail;
         // Some runs report while the map fades in over the title (two
         // shops poll then), the others on the title.
         if (random() % 4 == 0) commands += "open-map\n";
@@ -89,7 +90,7 @@ int runPurchaseScenario(const HarnessOptions& options, int kills) {
                         std::to_string(std::uniform_int_distribution<int>(1, 3)(random)) + "\n";
         }
         commands += stateQueries() + "quit\n";
-        const DriverRun run = series.run(commands, launched);
+        const DriverRun run = series.run(script);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         if (first) {
             // A new installation: its first launch writes the first-run

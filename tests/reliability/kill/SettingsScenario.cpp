@@ -31,7 +31,8 @@ std::string describe(const StoreValues& values) {
     std::string out;
     for (int k = 0; k < kIntKeys + kBoolKeys; ++k) {
         const auto it = values.find(keyName(k));
-        out += (k ? " " : "") + keyName(k) + "=" + (it == values.end() ? "-" : std::to_string(it->second));
+        if (k) out += ' ';
+        out += keyName(k) + "=" + (it == values.end() ? "-" : std::to_string(it->second));
     }
     return out;
 }
@@ -56,7 +57,8 @@ int runSettingsScenario(const HarnessOptions& options, int kills) {
     for (bool last = false; !last;) {
         last = series.lastRun();
         // The first answer comes after the launch: the writes begin there.
-        std::string commands = "launch\nget-int enter_times 0\n";
+        DriverScript script{"launch\nget-int enter_times 0\n", 1, ""};
+        std::string& commands = script.tail;
         std::vector<Write> stream;
         // Per query: how many writes came before it, and the value it must show.
         std::vector<std::pair<size_t, int>> asked;
@@ -81,7 +83,7 @@ int runSettingsScenario(const HarnessOptions& options, int kills) {
         }
         commands += "quit\n";
 
-        const DriverRun run = series.run(commands, 1);
+        const DriverRun run = series.run(script);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         const std::optional<StoreValues> after = readStore(series.dataDir());
         if (!after) return failRun(series, "the store cannot be read");
