@@ -5,8 +5,9 @@
 // or while the picture is written. Some fetches meet a fault of the server:
 // a body cut or stalled half-way. After every run each file in the cache
 // folder must be byte for byte the picture served under its name (temporary
-// files of a store cut short may stay; they are never used), and in the
-// next run the first fetch of a picture the server serves whole must work.
+// files of a store cut short may stay until the next store clears them;
+// they are never used), and in the next run the first fetch of a picture
+// the server serves whole must work.
 
 #include "Scenarios.h"
 
@@ -101,10 +102,12 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
         const DriverRun run = series.run(script);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         // Every file of the cache is a whole picture as served.
+        int temporaries = 0;
         for (const auto& entry : fs::directory_iterator(cache, error)) {
             const std::string name = entry.path().filename().string();
             if (name.front() == '.') {
                 strays.insert(name);
+                ++temporaries;
                 continue;
             }
             const auto source = served.find(name);
@@ -117,6 +120,7 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
         }
         // The fetches answered: a picture served whole arrives; a faulted
         // download that was not cached arrives not at all.
+        bool downloaded = false;
         for (size_t i = 0; i + 1 < run.answers.size() && i < fetched.size(); ++i) {
             const json& answer = run.answers[i + 1];
             const std::string& name = fetched[i];
@@ -128,7 +132,12 @@ int runPictureScenario(const HarnessOptions& options, int kills) {
                                            " answered " + answer.dump());
             ++fetches;
             faultHits ? ++faulted : ++pictures;
+            downloaded = downloaded || (!faultHits && !cachedBefore[name]);
         }
+        // A store clears what stores cut short left, so kills cannot fill the disk.
+        if (!run.killed && downloaded && temporaries > 0)
+            return failRun(series, "a whole run stored a picture, yet " + std::to_string(temporaries) +
+                                       " temporary files stay in the cache");
         if (!run.killed && run.answers.size() != fetched.size() + 2)
             return failRun(series, "a whole run answered " + std::to_string(run.answers.size()) + " lines");
     }
