@@ -6,6 +6,7 @@
 #include "shop/ShopLayer.h"
 
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -385,6 +386,18 @@ TEST_F(ResultTest, ShareRewardIsPaidOnce) {
         EXPECT_EQ(label(screen, "num_coins"), "130");
         EXPECT_FALSE(clear->isGoldEasing());
     }
+}
+
+TEST_F(ResultTest, ShareRewardStopsAtTheLargestBalance) {
+    setDefaultInt("lv10sn", 1);
+    setDefaultInt("gold", INT_MAX - 10);
+    ClearLayer* clear = end(1, scoreFor(1, 3), 0);
+    ASSERT_NE(clear, nullptr);
+    seconds(1);
+    tap(widget(clear->getWinNode(), "btn_share"));
+    seconds(ClearLayer::kShareRewardDelay + 0.1f);
+    EXPECT_EQ(getDefaultInt("share_coin"), 30);
+    EXPECT_EQ(getDefaultInt("gold"), INT_MAX);
 }
 
 TEST_F(ResultTest, CoinCounterEasesInSteps) {
