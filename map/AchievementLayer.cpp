@@ -6,6 +6,7 @@
 #include "app/common/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/services/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -117,7 +118,7 @@ bool AchievementLayer::init(AchievementLayerOwner* owner) {
         post(Notifications::kShowGoldShop);
         for (int code : {kMsgPlacement2Hide, kMsgPlacement1Hide, kMsgPlacement3Show}) sendMesseageToAndroid(code);
     });
-    m_gold.showAt(getDefaultInt("gold"));
+    m_gold.showAt(getShowableGold());
     m_pGoldNum->setString(std::to_string(m_gold.shown()));
     if (m_bHasUncollected)
         runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([] {
@@ -125,7 +126,7 @@ bool AchievementLayer::init(AchievementLayerOwner* owner) {
                                            })));
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, Notifications::kEaseShowMoney, [this] {
-        m_gold.easeTo(std::atoi(m_pGoldNum->getString().c_str()), getDefaultInt("gold"));
+        m_gold.easeTo(std::atoi(m_pGoldNum->getString().c_str()), getShowableGold());
     });
     centre->addObserver(this, Notifications::kLanguageChange, [this] { loadText(); });
     loadText();
@@ -148,7 +149,7 @@ void AchievementLayer::loadText() {
 }
 
 void AchievementLayer::flushStatus() {
-    m_pGoldNum->setString(std::to_string(getDefaultInt("gold")));
+    m_pGoldNum->setString(std::to_string(getShowableGold()));
     countStatus();
     for (int n = 1; n <= kAchievementCount; ++n) {
         Row& row = m_aRows[n - 1];
@@ -192,13 +193,22 @@ void AchievementLayer::onBtnReceiveTouch(engine::Ref* sender, Widget::TouchEvent
     if (n < 1 || n > kAchievementCount || AchievementStatus[n - 1] != 1) return;
     playSoundEffect("add_coin");
     AchievementStatus[n - 1] = 2;
-    setDefaultInt(settingKey("achievementstatus%d", n).c_str(), 2);
+    {
+        // The status and the coins are stored together, or neither is.
+        engine::UserDefault::Transaction collect;
+        setDefaultInt(settingKey("achievementstatus%d", n).c_str(), 2);
+        m_nCoinsInFlight += kRewards[n - 1];
+        ShopLayer::getgold(kRewards[n - 1]);
+        collect.commit();
+    }
     flushStatus();
     flyCoins(n);
 }
 
-// The coins fly from the row to the counter and are paid when they land, so
-// the counter runs up as they arrive.
+int AchievementLayer::getShowableGold() const { return getDefaultInt("gold") - m_nCoinsInFlight; }
+
+// The coins, paid at the touch, fly from the row to the counter, which
+// runs up as they arrive.
 void AchievementLayer::flyCoins(int n) {
     engine::Node* reward = m_aRows[n - 1].reward;
     const engine::Vec2 start = reward->convertToWorldSpace({0, 0}) - engine::Vec2{200, 0};
@@ -215,7 +225,11 @@ void AchievementLayer::flyCoins(int n) {
                                                             convertToNodeSpace(end + engine::Vec2{0, 100}),
                                                             convertToNodeSpace(end))),
         engine::FadeOut::create(0.2f),
-        engine::CallFunc::create([coins] { ShopLayer::getgold(coins); }), engine::RemoveSelf::create()));
+        engine::CallFunc::create([this, coins] {
+            m_nCoinsInFlight -= coins;
+            post(Notifications::kEaseShowMoney);
+        }),
+        engine::RemoveSelf::create()));
 }
 
 void AchievementLayer::updateEaseShowGold(float) {

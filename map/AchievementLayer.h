@@ -81,6 +81,8 @@ private:
     // Counts the statuses into notReceiveNum and m_nCollected.
     void countStatus();
     void flyCoins(int n);
+    // The stored coins less those still flying to the counter.
+    int getShowableGold() const;
     void requestRemoval() override;
 
     AchievementLayerOwner* m_pOwner = nullptr;
@@ -92,4 +94,5 @@ private:
     engine::Text* m_pGoldNum = nullptr;
     engine::Text* m_pTitle = nullptr;
     GoldCounter m_gold;
+    int m_nCoinsInFlight = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/common/Settings.h"
 #include "app/common/Sound.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/services/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -122,12 +123,17 @@ void ChoseBoxesLayer::onBoxTouch(engine::Ref* sender, Widget::TouchEventType typ
 void ChoseBoxesLayer::onBtnTakeTouch(engine::Ref*, Widget::TouchEventType type) {
     if (type != Widget::TouchEventType::ENDED || !isShown() || m_nPicked < 0) return;
     playSoundEffect("Button");
-    // Marked taken first: a box is never paid twice.
-    setDefaultBool(takenKey(m_nIndex).c_str(), true);
-    const int* prize = g_anPrize[m_nIndex];
-    grantChestItem(kItemCoins, prize[0]);
-    grantChestItem(kItemJokerProp, prize[1]);
-    grantChestItem(kItemShuffleProp, prize[2]);
+    {
+        // Marked taken with the prize, in one transaction: a box is never
+        // paid twice, and a program ended half-way loses no prize.
+        engine::UserDefault::Transaction take;
+        setDefaultBool(takenKey(m_nIndex).c_str(), true);
+        const int* prize = g_anPrize[m_nIndex];
+        grantChestItem(kItemCoins, prize[0]);
+        grantChestItem(kItemJokerProp, prize[1]);
+        grantChestItem(kItemShuffleProp, prize[2]);
+        take.commit();
+    }
     closeDialog(kCloseStartFrame, kCloseEndFrame);
     m_pTouchCatch->setEnabled(false);
     m_pOwner->onChoseBoxesTaken();

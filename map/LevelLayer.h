@@ -359,8 +359,8 @@ private:
     bool m_bChooseBoxesShown = false;
     bool m_bPiggyAutoShown = false; // the arrival opened the piggy bank
     std::vector<ArrivalStep> m_arrivalSteps;
-    // An opening of the chest was shown and is not paid yet.
-    bool m_bChestUnpaid = false;
+    // An opening of the chest was shown (and paid) and has not closed yet.
+    bool m_bChestOpeningShown = false;
 
     // Widgets of "scene_level.csb".
     engine::ScrollView* m_pMapView = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/services/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ParticleSystem.h"
@@ -264,11 +265,19 @@ void LevelLayer::onBtnBoxTouch(engine::Ref*, engine::Widget::TouchEventType type
         ShowNewGameBtnNode();
         return;
     }
+    // The stars spent, the opening counted (by the dialog) and its rewards
+    // are stored together, or none is; the dialog only shows the rewards.
+    engine::UserDefault::Transaction opening;
     setBoxStarNum(stars - kChestStars);
     showChestBar(stars - kChestStars);
     m_pTipArrow->stopActionByTag(kArrowTag);
     m_pChestTip->setVisible(false);
     showBoxesLayer(GameTreasureBoxLayer::kModeOpening);
+    if (m_bChestOpeningShown) {
+        const ChestReward reward = getChestReward(getBoxOpenTimes() - 1);
+        for (int i = 0; i < 3; ++i) grantChestItem(reward.types[i], reward.amounts[i]);
+    }
+    opening.commit();
 }
 
 void LevelLayer::showBoxesLayer(int mode) {
@@ -280,7 +289,7 @@ void LevelLayer::showBoxesLayer(int mode) {
     addChild(box, kTreasureBoxZ);
     box->InitActAction();
     m_pTreasureBox = box;
-    if (mode == GameTreasureBoxLayer::kModeOpening) m_bChestUnpaid = true;
+    if (mode == GameTreasureBoxLayer::kModeOpening) m_bChestOpeningShown = true;
     box->show(mode);
 }
 
@@ -291,14 +300,13 @@ void LevelLayer::removeTreasureBoxLayer() {
     box->removeFromParentAndCleanup(false);
 }
 
-// Pays the opening that was just shown: once, whatever posts the event.
+// The opening that was just shown (and paid) has closed: once, whatever
+// posts the event, the counters show its rewards and the popups go on.
 void LevelLayer::onShowTargetLayer() {
     m_pChestBar->stopAllActions();
     m_pChestBar->setScale(kChestBarScale);
-    if (!m_bChestUnpaid) return;
-    m_bChestUnpaid = false;
-    const ChestReward reward = getChestReward(getBoxOpenTimes() - 1);
-    for (int i = 0; i < 3; ++i) grantChestItem(reward.types[i], reward.amounts[i]);
+    if (!m_bChestOpeningShown) return;
+    m_bChestOpeningShown = false;
     m_pGameTarget->onPropFlush(nullptr);
     showBoxesOrChain();
 }

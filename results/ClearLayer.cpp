@@ -324,8 +324,9 @@ void ClearLayer::showWin() {
     m_bGoldEasing = true;
     engine::NotificationCenter::getInstance()->addObserver(this, Notifications::kEaseShowMoney,
                                                             [this] { onEaseShowMoney(); });
+    const RecordedWin recorded = recordWin(m_ending, m_nStars, m_nOldStars, m_bPiggyOpen);
+    for (size_t k = 0; k < recorded.pours.size(); ++k) m_aPiggyPours[m_nOldStars + k] = recorded.pours[k];
     runStarReveals();
-    recordWin(m_ending, m_nStars, m_nOldStars);
 }
 
 void ClearLayer::hide() {

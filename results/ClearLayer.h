@@ -143,6 +143,9 @@ private:
     int m_nStars = 0;
     int m_nOldStars = 0;
     std::array<int, 3> m_anStarCoins{};
+    // Per star, its coins' pour into the piggy bank as the win stored it;
+    // its coin flight shows it.
+    std::array<PiggyPour, 3> m_aPiggyPours{};
     bool m_bShown = false;
     bool m_bWon = false;
     bool m_bPiggyOpen = false;

@@ -8,6 +8,7 @@
 #include "app/common/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/services/UserDefault.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Sprite.h"
@@ -17,6 +18,7 @@
 #include "map/PiggyBank.h"
 #include "app/common/LayoutWidget.h"
 
+#include <climits>
 #include <string>
 
 using engine::Vec2;
@@ -121,7 +123,7 @@ void ClearLayer::flyStarCoin(int i) {
         engine::TextAtlas::create("/" + std::to_string(coins), "img/number02.png", 36, 46, "/");
     label->setPosition(from);
     label->setGlobalZOrder(kEffectGlobalZ);
-    label->setVisible(getBiggyBankGold() < kPiggyBankCapacity);
+    label->setVisible(!m_aPiggyPours[i].refused);
     addChild(label);
     label->runAction(engine::Sequence::create(
         engine::MoveTo::create(kLabelRiseSeconds, Vec2(from.x, from.y + kLabelRise)),
@@ -135,7 +137,7 @@ void ClearLayer::onStarCoinArrived(int i) {
     playSoundEffect("add_coin");
     coin->setVisible(false);
     engine::NotificationCenter::getInstance()->postNotification(Notifications::kEaseShowMoney);
-    const PiggyPour pour = pourIntoPiggyBank(m_anStarCoins[i], i == m_nStars - 1);
+    const PiggyPour& pour = m_aPiggyPours[i];
     if (pour.refused) {
         coin->setVisible(true);
         coin->runAction(engine::Sequence::create(
@@ -184,9 +186,15 @@ void ClearLayer::onBtnShareTouch(engine::Ref* /*sender*/, engine::Widget::TouchE
 
 void ClearLayer::addShareCoins() {
     if (getDefaultInt("share_coin") == kShareCoins) return;
-    // Paid together with its mark, so leaving during the flight loses nothing.
-    setDefaultInt("share_coin", kShareCoins);
-    setDefaultInt("gold", getDefaultInt("gold") + kShareCoins);
+    {
+        // Paid with its mark, in one transaction, before the flight: leaving
+        // or the program ending loses nothing and pays nothing twice.
+        engine::UserDefault::Transaction reward;
+        setDefaultInt("share_coin", kShareCoins);
+        const int gold = getDefaultInt("gold");
+        setDefaultInt("gold", gold > INT_MAX - kShareCoins ? INT_MAX : gold + kShareCoins);
+        reward.commit();
+    }
 
     engine::RefPtr<engine::Sprite> coin = engine::Sprite::create("images/img_common/coins.png");
     coin->setPosition(kShareCoinStart);

@@ -1,6 +1,7 @@
 #include "results/LevelResult.h"
 
 #include "app/common/Settings.h"
+#include "engine/services/UserDefault.h"
 #include "levels/MatchData.h"
 #include "map/AchievementLayer.h"
 #include "map/LevelLayer.h"
@@ -63,22 +64,32 @@ std::vector<int> winAchievements(int level, int stars, int oldStars, bool stockT
     return reported;
 }
 
-std::vector<int> recordWin(const LevelEnding& ending, int stars, int oldStars) {
+RecordedWin recordWin(const LevelEnding& ending, int stars, int oldStars, bool piggyOpen) {
+    engine::UserDefault::Transaction win;
+    RecordedWin recorded;
     const int winStreak = getDefaultInt("swintimes");
     if (oldStars == 0) setDefaultInt("swintimes", winStreak + 1);
     if (stars > oldStars && isLevel(ending.level)) {
         LevelLayer::levelStarNum[ending.level - 1] = stars;
         setDefaultInt(settingKey("lv%dsn", ending.level).c_str(), stars);
     }
-    const std::vector<int> reported =
+    recorded.achievements =
         winAchievements(ending.level, stars, oldStars, ending.stockTouched, winStreak, LevelLayer::getTotalStars());
-    for (int n : reported) AchievementLayer::ReachAchievementIfNone(n);
-    return reported;
+    for (int n : recorded.achievements) AchievementLayer::ReachAchievementIfNone(n);
+    if (piggyOpen && isLevel(ending.level)) {
+        const std::array<int, 3> coins = starCoins(ending.level);
+        for (int i = oldStars; i < stars; ++i)
+            recorded.pours.push_back(pourIntoPiggyBank(coins[i], i == stars - 1));
+    }
+    win.commit();
+    return recorded;
 }
 
 bool recordFailure() {
+    engine::UserDefault::Transaction failure;
     setDefaultInt("swintimes", 0);
-    if (isUnlimitedLives()) return false;
-    spendLife();
-    return true;
+    const bool spent = !isUnlimitedLives();
+    if (spent) spendLife();
+    failure.commit();
+    return spent;
 }

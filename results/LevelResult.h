@@ -3,6 +3,8 @@
 // failure, the star coins, and what a win or a failure writes to the store.
 // The result screen (ClearLayer) shows what these decide.
 
+#include "map/PiggyBank.h"
+
 #include <array>
 #include <vector>
 
@@ -45,13 +47,24 @@ inline constexpr int kWinStreakForAchievement = 9;
 std::vector<int> winAchievements(int level, int stars, int oldStars, bool stockTouched, int winStreakBefore,
                                  int starTotal);
 
+// What a win stored: the achievements reported, in order, and the pour of
+// each new star's coins into the piggy bank (stars oldStars … stars − 1, the
+// last with its notices; none when the piggy bank is closed).
+struct RecordedWin {
+    std::vector<int> achievements;
+    std::vector<PiggyPour> pours;
+};
+
 // Records a win with `stars` on a level that held `oldStars`: a first win
 // adds one to "swintimes"; improved stars go to "lv%dsn" and to
 // LevelLayer::levelStarNum (which must be loaded); the achievements are
-// reported through AchievementLayer::ReachAchievementIfNone. Answers the
-// achievements reported, in order.
-std::vector<int> recordWin(const LevelEnding& ending, int stars, int oldStars);
+// reported through AchievementLayer::ReachAchievementIfNone; with
+// `piggyOpen` the new stars' coins go into the piggy bank. All of it is
+// stored in one transaction: a program ended at any moment leaves the
+// store with the whole win or with none of it, and the result screen's coin
+// flights only show coins already stored.
+RecordedWin recordWin(const LevelEnding& ending, int stars, int oldStars, bool piggyOpen);
 
-// Records a failure: "swintimes" back to 0, and one life spent unless
-// unlimited lives run. True when a life was spent.
+// Records a failure in one transaction: "swintimes" back to 0, and one
+// life spent unless unlimited lives run. True when a life was spent.
 bool recordFailure();

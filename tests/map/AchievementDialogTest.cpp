@@ -29,7 +29,7 @@ protected:
     engine::RefPtr<engine::Node> m_pObserver = engine::Node::create();
 };
 
-TEST_F(AchievementDialogTest, RowsFollowTheStatusesAndCollectingPaysOnLanding) {
+TEST_F(AchievementDialogTest, RowsFollowTheStatusesAndCollectingPaysWithTheStatus) {
     setDefaultInt("gold", 100);
     setDefaultInt("achievementstatus1", 1);
     setDefaultInt("achievementstatus2", 1);
@@ -55,18 +55,36 @@ TEST_F(AchievementDialogTest, RowsFollowTheStatusesAndCollectingPaysOnLanding) {
     dialog->onBtnReceiveTouch(dialog->getReceiveButton(1), engine::Widget::TouchEventType::ENDED);
     dialog->onBtnReceiveTouch(dialog->getReceiveButton(2), engine::Widget::TouchEventType::ENDED);
     dialog->onBtnReceiveTouch(dialog->getReceiveButton(2), engine::Widget::TouchEventType::ENDED);
-    EXPECT_EQ(getDefaultInt("gold"), 100) << "paid when the coins land";
+    EXPECT_EQ(getDefaultInt("gold"), 130) << "stored with the status, once each";
+    EXPECT_EQ(label(dialog->findDescendant("game_gold_mub")), "100") << "the counter rises as the coins land";
     EXPECT_EQ(getDefaultInt("achievementstatus1"), 2);
     EXPECT_EQ(label(dialog->findDescendant("num_complete")), "3/25");
     EXPECT_EQ(cleared, 1) << "nothing left to collect";
     seconds(3);
     EXPECT_EQ(getDefaultInt("gold"), 130) << "5 + 25, once each";
     EXPECT_EQ(dialog->getShownGold(), 130);
+    EXPECT_EQ(label(dialog->findDescendant("game_gold_mub")), "130");
     EXPECT_FALSE(dialog->getReceiveButton(1)->isVisible());
 
     dialog->hide();
     seconds(0.4f);
     EXPECT_EQ(map->getAchievementLayer(), nullptr);
+}
+
+// The coins are stored with the collected status; the flight only shows
+// them, so closing the dialog (or the program ending) before they land
+// loses none.
+TEST_F(AchievementDialogTest, ClosingBeforeTheCoinsLandKeepsThem) {
+    setDefaultInt("gold", 100);
+    setDefaultInt("achievementstatus2", 1);
+    AchievementLayer* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->onBtnReceiveTouch(dialog->getReceiveButton(2), engine::Widget::TouchEventType::ENDED);
+    dialog->hide();
+    seconds(3);
+    EXPECT_EQ(map->getAchievementLayer(), nullptr);
+    EXPECT_EQ(getDefaultInt("achievementstatus2"), 2);
+    EXPECT_EQ(getDefaultInt("gold"), 125);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The prize-box choice after levels 8, 13, 21 and 33: offered until taken,
 // paid once, whichever chest is picked.
 
+#include "app/common/Notifications.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "map/ChoseBoxesLayer.h"
 #include "map/Emitter.h"
 #include "map/GameTarget.h"
 #include "map/StarChest.h"
+#include "tests/engine/services/TempFolder.h"
 #include "tests/map/MapFixture.h"
 
 namespace {
@@ -131,6 +134,47 @@ TEST_F(PrizeBoxesTest, APickBurstsCoinsOverTheChest) {
     const engine::Node* coin = emitter->getChildren().front().get();
     ASSERT_FALSE(coin->getChildren().empty());
     EXPECT_NEAR(coin->getChildren().front()->getPositionX(), 522, 300 * 1.2f + 1) << "around x 360 + 162";
+}
+
+// Whatever moment of a take the program ends at, the file holds the state
+// before it or after it: no prize lost with the box marked taken, none
+// paid twice. Each coin counter's event during the take sees the file as a
+// second connection (another process) would.
+TEST_F(PrizeBoxesTest, ATakeIsStoredAsAWhole) {
+    TempFolder folder;
+    ASSERT_TRUE(engine::UserDefault::openStore(folder.path()));
+    // The fixture's settings, now in the file.
+    setDefaultInt("max_live", 5);
+    setDefaultInt("first_show", kNow - 10);
+    for (const char* key : {"rateclick", "bBiggyBankOpen", "auto_go_2", "auto_go_3"}) setDefaultBool(key, true);
+    resetStock();
+    setDefaultBool("has_show_box0", false);
+    LevelLayer* map = arriveAfter(8);
+    ChoseBoxesLayer* boxes = map->getChoseBoxesLayer();
+    seconds(1.4f);
+    tap(boxes->getChest(0));
+
+    using Snapshot = std::array<int, 4>; // taken, coins, jokers, shuffles
+    std::vector<Snapshot> seen;
+    engine::RefPtr<engine::Node> observer = engine::Node::create();
+    engine::NotificationCenter::getInstance()->addObserver(observer, Notifications::kEaseShowMoney, [&] {
+        engine::SettingsStore file;
+        ASSERT_TRUE(file.openShared(folder.path() + engine::UserDefault::kFileName));
+        Snapshot snapshot{};
+        const char* keys[] = {"has_show_box0", "gold", "jokerprop", "shuffleprop"};
+        for (int k = 0; k < 4; ++k) snapshot[k] = file.read(keys[k]).value_or(0);
+        seen.push_back(snapshot);
+    });
+    tap(boxes->getTakeButton());
+    engine::NotificationCenter::getInstance()->removeAllObservers(observer);
+
+    const int* prize = g_anPrize[0];
+    const Snapshot before{0, 0, 0, 0}, after{1, prize[0], prize[1], prize[2]};
+    ASSERT_FALSE(seen.empty());
+    for (const Snapshot& s : seen)
+        EXPECT_TRUE(s == before || s == after) << s[0] << " " << s[1] << " " << s[2] << " " << s[3];
+    EXPECT_EQ(getDefaultInt("gold"), prize[0]);
+    EXPECT_EQ(getDefaultInt("jokerprop"), prize[1]);
 }
 
 } // namespace

@@ -170,6 +170,8 @@ TEST_F(StarChestTest, ThreeRevealsThenNothingAndThePaymentIsMadeOnce) {
     GameTreasureBoxLayer* box = map->getTreasureBoxLayer();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(getBoxStarNum(), 0);
+    EXPECT_EQ(getBoxOpenTimes(), 1);
+    EXPECT_EQ(getDefaultInt("gold"), 130) << "paid with the stars spent, so the program ending in the dialog loses nothing";
     EXPECT_FALSE(map->isChestReady());
     tap(box->getChestButton());
     EXPECT_EQ(box->getOpensLeft(), 3) << "the chest is still landing";
@@ -185,12 +187,11 @@ TEST_F(StarChestTest, ThreeRevealsThenNothingAndThePaymentIsMadeOnce) {
     }
     tap(box->getChestButton());
     EXPECT_EQ(box->getOpensLeft(), 0) << "a fourth touch does nothing";
-    seconds(4.2f); // the rewards lined up, the dialog closing, not yet paid
+    seconds(4.2f); // the rewards lined up, the dialog closing
     EXPECT_FALSE(box->isShown());
-    EXPECT_EQ(getDefaultInt("gold"), 0);
     setBoxStarNum(3);
     tap(map->getChestBar());
-    EXPECT_EQ(map->getTreasureBoxLayer(), box) << "the bar waits until the dialog has gone and the chest is paid";
+    EXPECT_EQ(map->getTreasureBoxLayer(), box) << "the bar waits until the dialog has gone";
     seconds(1);
     EXPECT_EQ(map->getTreasureBoxLayer(), nullptr);
     EXPECT_EQ(getDefaultInt("gold"), 130);

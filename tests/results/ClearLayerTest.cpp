@@ -6,6 +6,7 @@
 #include "shop/ShopLayer.h"
 
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -231,6 +232,24 @@ TEST_F(ResultTest, StarCoinsFlyOnlyForNewStarsAndTheLabelHidesAtAFullPiggyBank) 
     EXPECT_GE(postedCount("easeshowmoney"), 2u);
 }
 
+// The coins are stored with the stars when the result opens; the flights
+// only show them, so leaving the screen (or the program ending) before they
+// land loses none.
+TEST_F(ResultTest, TheStarCoinsAreStoredWithTheWinAndLeavingEarlyKeepsThem) {
+    setDefaultBool("biggyBankOpen", true);
+    setBiggyBankGold(100);
+    ClearLayer* clear = end(1, scoreFor(1, 3), 0);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(getBiggyBankGold(), 100 + 10 + 20 + 40);
+    EXPECT_EQ(getDefaultInt("lv1sn"), 3);
+    EXPECT_EQ(label(clear->getWinNode(), "tx_collect_gold"), "100") << "the label counts as the coins land";
+    seconds(3.2f); // the first star's coin has landed, the others fly
+    EXPECT_EQ(label(clear->getWinNode(), "tx_collect_gold"), "110");
+    tap(widget(clear->getWinNode(), "btn_next"));
+    seconds(3);
+    EXPECT_EQ(getBiggyBankGold(), 170);
+}
+
 TEST_F(ResultTest, AFullPiggyBankOpensThePiggyBankOnTheTable) {
     setDefaultBool("biggyBankOpen", true);
     setBiggyBankGold(590);
@@ -367,6 +386,18 @@ TEST_F(ResultTest, ShareRewardIsPaidOnce) {
         EXPECT_EQ(label(screen, "num_coins"), "130");
         EXPECT_FALSE(clear->isGoldEasing());
     }
+}
+
+TEST_F(ResultTest, ShareRewardStopsAtTheLargestBalance) {
+    setDefaultInt("lv10sn", 1);
+    setDefaultInt("gold", INT_MAX - 10);
+    ClearLayer* clear = end(1, scoreFor(1, 3), 0);
+    ASSERT_NE(clear, nullptr);
+    seconds(1);
+    tap(widget(clear->getWinNode(), "btn_share"));
+    seconds(ClearLayer::kShareRewardDelay + 0.1f);
+    EXPECT_EQ(getDefaultInt("share_coin"), 30);
+    EXPECT_EQ(getDefaultInt("gold"), INT_MAX);
 }
 
 TEST_F(ResultTest, CoinCounterEasesInSteps) {

@@ -93,21 +93,21 @@ protected:
 };
 
 TEST_F(RecordedResult, StarsAreStoredOnlyWhenImproved) {
-    EXPECT_EQ(recordWin(ending(9), 2, 0), (std::vector<int>{2}));
+    EXPECT_EQ(recordWin(ending(9), 2, 0, false).achievements, (std::vector<int>{2}));
     EXPECT_EQ(getDefaultInt("lv9sn"), 2);
     EXPECT_EQ(LevelLayer::levelStarNum[8], 2);
     EXPECT_EQ(getDefaultInt("swintimes"), 1);
     EXPECT_EQ(getDefaultInt("achievementstatus2"), 1);
 
     setDefaultInt("lv9sn", 77); // shows whether it is written again
-    recordWin(ending(9), 2, 2);
+    recordWin(ending(9), 2, 2, false);
     EXPECT_EQ(getDefaultInt("lv9sn"), 77) << "the same stars again: no write";
     EXPECT_EQ(getDefaultInt("swintimes"), 1) << "not a first win";
-    recordWin(ending(9), 1, 2);
+    recordWin(ending(9), 1, 2, false);
     EXPECT_EQ(getDefaultInt("lv9sn"), 77) << "fewer stars: no write";
     EXPECT_EQ(LevelLayer::levelStarNum[8], 2);
 
-    recordWin(ending(9), 3, 2);
+    recordWin(ending(9), 3, 2, false);
     EXPECT_EQ(getDefaultInt("lv9sn"), 3);
     EXPECT_EQ(LevelLayer::levelStarNum[8], 3);
     EXPECT_EQ(getDefaultInt("swintimes"), 1);
@@ -115,7 +115,7 @@ TEST_F(RecordedResult, StarsAreStoredOnlyWhenImproved) {
 
 TEST_F(RecordedResult, TheStarTotalCountsEveryLevel) {
     std::fill(std::begin(LevelLayer::levelStarNum), std::begin(LevelLayer::levelStarNum) + 33, 3); // 99 stars
-    EXPECT_EQ(recordWin(ending(40), 1, 0), (std::vector<int>{21}));
+    EXPECT_EQ(recordWin(ending(40), 1, 0, false).achievements, (std::vector<int>{21}));
     EXPECT_EQ(getDefaultInt("achievementstatus21"), 1);
 }
 
