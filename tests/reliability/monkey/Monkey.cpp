@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
+#include "frontend/SettingLayer.h"
 #include "map/LevelLayer.h"
 #include "table/GameLayer.h"
 
@@ -18,6 +19,10 @@
 #include <iostream>
 #include <random>
 #include <set>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -38,6 +43,13 @@ public:
     }
 
     int run() {
+#if defined(__SANITIZE_ADDRESS__)
+        // A sanitizer report ends the process: name the event it came at.
+        s_running = this;
+        __sanitizer_set_death_callback([] {
+            if (s_running) s_running->fail("the sanitizer report above");
+        });
+#endif
         std::fprintf(stderr, "tablora_monkey: seed %llu, %lld events\n", static_cast<unsigned long long>(m_options.seed),
                      static_cast<long long>(m_options.events));
         send("launch");
@@ -89,8 +101,15 @@ private:
         if (points.empty()) return anywhere();
         return point(points[static_cast<size_t>(uniform(0, static_cast<int>(points.size()) - 1))]);
     }
-    // Later levels as often as early ones, the first few a little more.
-    int someLevel() { return chance(0.3) ? uniform(1, 12) : uniform(1, LevelLayer::kLevelCount); }
+    // Mostly the frontier or just below it, so that won levels move it on
+    // one by one past the prize-box levels; now and then any level.
+    int someLevel() {
+        const int frontier = std::min(LevelLayer::getFrontierLevel(), LevelLayer::kLevelCount);
+        const int roll = uniform(0, 9);
+        if (roll < 6) return std::max(1, frontier - (chance(0.7) ? 0 : uniform(1, 5)));
+        if (roll < 8) return uniform(1, 12);
+        return uniform(1, LevelLayer::kLevelCount);
+    }
 
     // One event: a few command lines at most.
     void playEvent() {
@@ -106,15 +125,15 @@ private:
         if (roll < 450) return send("touch " + anywhere());
         if (roll < 490) {
             const std::string from = chance(0.5) ? somewhereTouchable() : anywhere();
-            return send("drag " + from + " " + anywhere() + " " + std::to_string(uniform(1, 30)));
+            return send("drag " + from + " " + anywhere() + " " + std::to_string(uniform(1, 15)));
         }
         if (roll < 530) return send("key back");
         if (roll < 580) {
             static const char* keys[] = {"left", "right", "up", "down", "enter", "space", "tab", "shift-tab", "escape", "h"};
             return send(std::string("key ") + keys[uniform(0, 9)]);
         }
-        if (roll < 730) return send("frames " + std::to_string(uniform(1, 60)));
-        if (roll < 740) return send("frames " + std::to_string(uniform(120, 600)));
+        if (roll < 730) return send("frames " + std::to_string(uniform(1, 30)));
+        if (roll < 740) return send("frames " + std::to_string(uniform(120, 360)));
         if (roll < 755) {
             send("background");
             if (chance(0.5)) jumpClock();
@@ -122,7 +141,7 @@ private:
         }
         if (roll < 785) return jumpClock();
         if (roll < 840) return hostCallback();
-        if (roll < 852) return send("open-level " + std::to_string(someLevel()) +
+        if (roll < 850) return send("open-level " + std::to_string(someLevel()) +
                                     (chance(0.3) ? " " + std::to_string(uniform(0, 1)) + " " +
                                                        std::to_string(uniform(0, 1)) + " " + std::to_string(uniform(0, 1))
                                                  : std::string()));
@@ -136,7 +155,16 @@ private:
                 m_followUp = "pick " + std::to_string(state.hintB);
                 return send("pick " + std::to_string(state.hintA));
             }
-            if (roll < 950) return send("stock");
+            if (roll < 945) return send("stock");
+            if (roll < 950) {
+                // A run through the stock, so that it runs out and the
+                // out-of-moves offers come up.
+                for (int k = uniform(3, 8); k > 0; --k) {
+                    send("stock");
+                    send("frames 8");
+                }
+                return;
+            }
             if (roll < 965) return send(chance(0.5) ? "undo" : std::string("booster ") + (chance(0.5) ? "shuffle" : "joker"));
             if (roll < 985) {
                 // Ends the level: a win with 0 … 3 stars or a loss.
@@ -179,7 +207,7 @@ private:
     std::optional<std::string> probeProgress() {
         const uint64_t before = progressFingerprint(m_session);
         for (int chunk = 0; chunk < 10; ++chunk) {
-            send("frames 30");
+            send("frames 20");
             if (progressFingerprint(m_session) != before) return std::nullopt;
         }
         // What the keyboard offers first, then the Back key, then every
@@ -195,7 +223,7 @@ private:
         for (const std::string& input : inputs) {
             send(input);
             if (auto fault = m_invariants.check()) return fault;
-            send("frames 60");
+            send("frames 20");
             if (auto fault = m_invariants.check()) return fault;
             if (progressFingerprint(m_session) != before) return std::nullopt;
         }
@@ -206,14 +234,19 @@ private:
     // --- coverage -----------------------------------------------------------------
     void noteCoverage() {
         m_seen.insert(sceneName());
+        if (!SettingLayer::getInstance()->isClosed()) m_seen.insert("SettingLayer");
         for (const std::string& name : openWindowNames()) m_seen.insert(name);
         if (GameLayer* table = runningTable()) m_levels.insert(table->getLevel());
     }
 
     void report() const {
-        std::fprintf(stderr, "tablora_monkey: seed %llu passed: %lld events, %lld commands (%lld refused), %zu levels played\n",
+        std::fprintf(stderr,
+                     "tablora_monkey: seed %llu passed: %lld events, %lld commands (%lld refused), %llu frames, "
+                     "%zu levels played\n",
                      static_cast<unsigned long long>(m_options.seed), static_cast<long long>(m_options.events),
-                     static_cast<long long>(m_lines), static_cast<long long>(m_refused), m_levels.size());
+                     static_cast<long long>(m_lines), static_cast<long long>(m_refused),
+                     static_cast<unsigned long long>(engine::Director::getInstance()->getTotalFrames()),
+                     m_levels.size());
         std::string seen;
         for (const std::string& name : m_seen) seen += (seen.empty() ? "" : " ") + name;
         std::fprintf(stderr, "seen: %s\n", seen.c_str());
@@ -222,6 +255,7 @@ private:
                          static_cast<long long>(m_invariants.reopenings()), m_invariants.firstReopening().c_str());
     }
 
+    static inline Monkey* s_running = nullptr;
     const MonkeyOptions& m_options;
     DriverSession& m_session;
     CommandInterpreter m_interpreter;
