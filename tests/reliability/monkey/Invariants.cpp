@@ -1,5 +1,7 @@
 #include "Invariants.h"
 
+#include "Progress.h"
+
 #include "app/common/ModalWindow.h"
 #include "app/common/Settings.h"
 #include "driver/commands/TableAccess.h"
@@ -10,6 +12,7 @@
 #include "table/GameLayer.h"
 
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -19,17 +22,13 @@ constexpr const char* kHoldings[] = {"gold",          "shuffleprop",   "jokerpro
                                      "booster_num_0", "booster_num_1", "booster_num_2",    "biggyBankGoldNum",
                                      "box_star_num",  "box_open_times"};
 
-void collectShown(engine::Node* node, std::vector<std::pair<const ModalWindow*, const engine::Node*>>& out) {
-    if (auto* window = dynamic_cast<const ModalWindow*>(node); window && window->isWindowShown())
-        out.emplace_back(window, node);
-    for (const auto& child : node->getChildren()) collectShown(child.get(), out);
-}
-
 } // namespace
 
 std::optional<std::string> Invariants::check() {
-    if (GameLayer* table = runningTable())
+    if (GameLayer* table = runningTable()) {
         if (auto fault = checkCards(table->getState())) return fault;
+        if (auto fault = checkModels(*table)) return fault;
+    }
     if (auto fault = checkHoldings()) return fault;
     if (auto fault = checkStars()) return fault;
     return checkWindows();
@@ -77,6 +76,22 @@ std::optional<std::string> Invariants::checkCards(const rules::StageState& state
     return std::nullopt;
 }
 
+std::optional<std::string> Invariants::checkModels(const GameLayer& table) {
+    if (table.isDealing() || table.hasRunningAnimations()) return std::nullopt;
+    const rules::StageState& state = table.getState();
+    for (int i = 0; i < static_cast<int>(state.cards.size()); ++i) {
+        const engine::Sprite3D* model = table.getCardModel(i);
+        if (!model) return "card entry " + std::to_string(i) + " has no model";
+        if (!model->isVisible() || i == table.getSelect1() || i == table.getSelect2()) continue;
+        const engine::Vec3 at = model->getPosition3D(), rest = table.getPos(i);
+        if (std::abs(at.x - rest.x) > 1 || std::abs(at.y - rest.y) > 1)
+            return "card entry " + std::to_string(i) + " (place " + std::to_string(state.cards[i].place) +
+                   ") rests at " + std::to_string(at.x) + " " + std::to_string(at.y) + " instead of " +
+                   std::to_string(rest.x) + " " + std::to_string(rest.y);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Invariants::checkHoldings() const {
     for (const char* key : kHoldings) {
         const int value = getDefaultInt(key);
@@ -85,6 +100,9 @@ std::optional<std::string> Invariants::checkHoldings() const {
     const int lives = getLives(), maximum = getMaxLives();
     if (lives < 0 || lives > maximum)
         return "lives are " + std::to_string(lives) + ", outside 0 … " + std::to_string(maximum);
+    const LevelLayer* map = runningMap();
+    if (map && (map->getLives() < 0 || map->getLives() > maximum))
+        return "the map counts " + std::to_string(map->getLives()) + " lives, outside 0 … " + std::to_string(maximum);
     return std::nullopt;
 }
 
@@ -102,15 +120,12 @@ std::optional<std::string> Invariants::checkStars() {
 }
 
 std::optional<std::string> Invariants::checkWindows() {
-    std::vector<std::pair<const ModalWindow*, const engine::Node*>> shown;
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectShown(scene, shown);
     std::set<std::string> names;
     std::map<const ModalWindow*, std::uint64_t> stamps;
-    for (const auto& [window, node] : shown) {
+    for (const auto& [window, node] : shownWindows()) {
         if (!names.insert(node->getName()).second) return "two windows " + node->getName() + " are open";
         auto before = m_openStamps.find(window);
-        if (before != m_openStamps.end() && before->second != window->getOpenStamp() && m_reopenings++ == 0)
-            m_firstReopening = node->getName();
+        if (before != m_openStamps.end() && before->second != window->getOpenStamp()) ++m_reopenings[node->getName()];
         stamps[window] = window->getOpenStamp();
     }
     m_openStamps = std::move(stamps);

@@ -14,6 +14,7 @@ namespace rules {
 struct StageState;
 }
 class ModalWindow;
+class GameLayer;
 
 class Invariants {
 public:
@@ -26,12 +27,15 @@ public:
     // The cards of a table: each entry in a known place, every pile's slots
     // 0 … n−1 once each, the place counts as the entries say.
     static std::optional<std::string> checkCards(const rules::StageState& state);
+    // A table at rest (dealt, no animation running) shows every entry: a
+    // model each, and every shown one not picked lies where its entry's
+    // place puts it.
+    static std::optional<std::string> checkModels(const GameLayer& table);
 
     // Windows that opened again while they were open (a dialog refreshed in
     // place, or a second request taking over a shown one): not broken
-    // rules, but worth a look; counted, with the first one described.
-    int64_t reopenings() const { return m_reopenings; }
-    const std::string& firstReopening() const { return m_firstReopening; }
+    // rules, but worth a look; counted by window.
+    const std::map<std::string, int64_t>& reopenings() const { return m_reopenings; }
 
 private:
     std::optional<std::string> checkHoldings() const;
@@ -40,6 +44,5 @@ private:
 
     std::vector<int> m_bestStars;                     // per level, the most seen
     std::map<const ModalWindow*, std::uint64_t> m_openStamps; // windows shown at the last check
-    int64_t m_reopenings = 0;
-    std::string m_firstReopening;
+    std::map<std::string, int64_t> m_reopenings;
 };

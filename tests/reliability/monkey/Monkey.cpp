@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
-#include <iostream>
 #include <random>
 #include <set>
 
@@ -250,9 +249,10 @@ private:
         std::string seen;
         for (const std::string& name : m_seen) seen += (seen.empty() ? "" : " ") + name;
         std::fprintf(stderr, "seen: %s\n", seen.c_str());
-        if (m_invariants.reopenings() > 0)
-            std::fprintf(stderr, "windows opened again while open: %lld (the first: %s)\n",
-                         static_cast<long long>(m_invariants.reopenings()), m_invariants.firstReopening().c_str());
+        std::string reopened;
+        for (const auto& [name, count] : m_invariants.reopenings())
+            reopened += " " + name + " " + std::to_string(count);
+        if (!reopened.empty()) std::fprintf(stderr, "opened again while open:%s\n", reopened.c_str());
     }
 
     static inline Monkey* s_running = nullptr;

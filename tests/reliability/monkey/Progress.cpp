@@ -28,12 +28,6 @@ void collectShown(engine::Node* node, std::vector<std::pair<const ModalWindow*, 
     for (const auto& child : node->getChildren()) collectShown(child.get(), out);
 }
 
-std::vector<std::pair<const ModalWindow*, const engine::Node*>> shownWindows() {
-    std::vector<std::pair<const ModalWindow*, const engine::Node*>> out;
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectShown(scene, out);
-    return out;
-}
-
 template <typename Child>
 Child* childOfScene() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -62,6 +56,12 @@ constexpr const char* kWatchedInts[] = {"gold", "shuffleprop", "jokerprop", "und
 constexpr const char* kWatchedBools[] = {"music", "sound", "biggyBankOpen"};
 
 } // namespace
+
+std::vector<std::pair<const ModalWindow*, const engine::Node*>> shownWindows() {
+    std::vector<std::pair<const ModalWindow*, const engine::Node*>> out;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectShown(scene, out);
+    return out;
+}
 
 std::vector<engine::Vec2> touchPoints(DriverSession& session) {
     std::vector<KeyboardPlayfield::Target> targets;
@@ -136,9 +136,11 @@ uint64_t progressFingerprint(DriverSession& session) {
     return d.value();
 }
 
+LevelLayer* runningMap() { return childOfScene<LevelLayer>(); }
+
 std::string sceneName() {
     if (runningTable()) return "table";
-    if (childOfScene<LevelLayer>()) return "map";
+    if (runningMap()) return "map";
     if (childOfScene<LoginLayer>()) return "title";
     return "none";
 }

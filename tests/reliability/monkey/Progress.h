@@ -5,9 +5,15 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DriverSession;
+class LevelLayer;
+class ModalWindow;
+namespace engine {
+class Node;
+}
 
 // The points a touch reaches something at: the table's pickable cards and
 // stock (while no window is open over it), else the buttons of the window
@@ -21,6 +27,12 @@ std::vector<engine::Vec2> buttonPoints();
 // the open windows, the table's state, the places the keyboard offers and
 // the holdings in the store. Equal digests mean nothing led on.
 uint64_t progressFingerprint(DriverSession& session);
+
+// The windows shown over the running scene, each with its node.
+std::vector<std::pair<const ModalWindow*, const engine::Node*>> shownWindows();
+
+// The map of the running scene, or null.
+LevelLayer* runningMap();
 
 // "title", "map", "table" or "none".
 std::string sceneName();

@@ -68,6 +68,24 @@ TEST_F(HintsTest, StockTapWithAPairOnTheTableShakesIt) {
     EXPECT_FALSE(table->isGuide3Shown()) << "the tutorial was seen";
 }
 
+TEST_F(HintsTest, StockTapsDuringAShakeLeaveTheCardsWhereTheyRest) {
+    // Each tap shakes the missed pair again while the last shake still runs.
+    GameLayer* table = dealt(10);
+    ASSERT_TRUE(table->getState().hasMove);
+    for (int tap = 0; tap < 4; ++tap) {
+        touch(table->getStockPos());
+        frames(8);
+    }
+    ASSERT_TRUE(settle(table));
+    const rules::StageState& s = table->getState();
+    for (int i = 0; i < static_cast<int>(s.cards.size()); ++i) {
+        if (s.cards[i].place != rules::kPlaceTable) continue;
+        const Vec3 at = table->getCardModel(i)->getPosition3D(), rest = table->getPos(i);
+        EXPECT_NEAR(at.x, rest.x, 0.5f) << "card " << i;
+        EXPECT_NEAR(at.y, rest.y, 0.5f) << "card " << i;
+    }
+}
+
 TEST_F(HintsTest, CharacterStatesAndIdleSwap) {
     GameLayer* table = dealt(10);
     SkeletonAnimation* character = table->getCharacter();
