@@ -6,6 +6,7 @@
 
 #include "engine/ui/SkeletonAnimation.h"
 #include "table/hud/GameUILayer.h"
+#include "table/rules/ComTitle.h"
 #include "table/rules/Hints.h"
 
 using namespace engine;
@@ -68,21 +69,44 @@ TEST_F(HintsTest, StockTapWithAPairOnTheTableShakesIt) {
     EXPECT_FALSE(table->isGuide3Shown()) << "the tutorial was seen";
 }
 
-TEST_F(HintsTest, StockTapsDuringAShakeLeaveTheCardsWhereTheyRest) {
-    // Each tap shakes the missed pair again while the last shake still runs.
-    GameLayer* table = dealt(10);
-    ASSERT_TRUE(table->getState().hasMove);
-    for (int tap = 0; tap < 4; ++tap) {
-        touch(table->getStockPos());
-        frames(8);
+TEST_F(HintsTest, AMissedPairShakenWhileMovingEndsWhereItRests) {
+    const auto expectAtRest = [](const GameLayer* table) {
+        ASSERT_TRUE(settle(const_cast<GameLayer*>(table)));
+        const rules::StageState& s = table->getState();
+        for (int i = 0; i < static_cast<int>(s.cards.size()); ++i) {
+            if (s.cards[i].place != rules::kPlaceTable) continue;
+            const Vec3 at = table->getCardModel(i)->getPosition3D(), rest = table->getPos(i);
+            EXPECT_NEAR(at.x, rest.x, 0.5f) << "card " << i;
+            EXPECT_NEAR(at.y, rest.y, 0.5f) << "card " << i;
+        }
+    };
+    {
+        SCOPED_TRACE("stock taps while the last shake still runs");
+        GameLayer* table = dealt(10);
+        ASSERT_TRUE(table->getState().hasMove);
+        for (int tap = 0; tap < 4; ++tap) {
+            touch(table->getStockPos());
+            frames(8);
+        }
+        expectAtRest(table);
     }
-    ASSERT_TRUE(settle(table));
-    const rules::StageState& s = table->getState();
-    for (int i = 0; i < static_cast<int>(s.cards.size()); ++i) {
-        if (s.cards[i].place != rules::kPlaceTable) continue;
-        const Vec3 at = table->getCardModel(i)->getPosition3D(), rest = table->getPos(i);
-        EXPECT_NEAR(at.x, rest.x, 0.5f) << "card " << i;
-        EXPECT_NEAR(at.y, rest.y, 0.5f) << "card " << i;
+    {
+        SCOPED_TRACE("a stock tap while a hinted card drops back from its pick");
+        GameLayer* table = dealt(10);
+        const rules::StageState& s = table->getState();
+        ASSERT_TRUE(s.hasMove);
+        const int hinted = s.hintA;
+        int other = -1;
+        for (int i = 0; i < static_cast<int>(s.cards.size()) && other < 0; ++i)
+            if (i != hinted && s.cards[i].place == rules::kPlaceTable && rules::canPick(s, i) &&
+                rules::classifyPick(s, hinted, i).action == rules::PickOutcome::NoMatch)
+                other = i;
+        ASSERT_GE(other, 0);
+        pick(table, hinted);
+        frames(20);
+        pick(table, other); // the hinted card drops back
+        touch(table->getStockPos());
+        expectAtRest(table);
     }
 }
 
