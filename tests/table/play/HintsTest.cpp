@@ -70,16 +70,6 @@ TEST_F(HintsTest, StockTapWithAPairOnTheTableShakesIt) {
 }
 
 TEST_F(HintsTest, AMissedPairShakenWhileMovingEndsWhereItRests) {
-    const auto expectAtRest = [](const GameLayer* table) {
-        ASSERT_TRUE(settle(const_cast<GameLayer*>(table)));
-        const rules::StageState& s = table->getState();
-        for (int i = 0; i < static_cast<int>(s.cards.size()); ++i) {
-            if (s.cards[i].place != rules::kPlaceTable) continue;
-            const Vec3 at = table->getCardModel(i)->getPosition3D(), rest = table->getPos(i);
-            EXPECT_NEAR(at.x, rest.x, 0.5f) << "card " << i;
-            EXPECT_NEAR(at.y, rest.y, 0.5f) << "card " << i;
-        }
-    };
     {
         SCOPED_TRACE("stock taps while the last shake still runs");
         GameLayer* table = dealt(10);
@@ -88,6 +78,7 @@ TEST_F(HintsTest, AMissedPairShakenWhileMovingEndsWhereItRests) {
             touch(table->getStockPos());
             frames(8);
         }
+        ASSERT_TRUE(settle(table));
         expectAtRest(table);
     }
     {
@@ -106,6 +97,7 @@ TEST_F(HintsTest, AMissedPairShakenWhileMovingEndsWhereItRests) {
         frames(20);
         pick(table, other); // the hinted card drops back
         touch(table->getStockPos());
+        ASSERT_TRUE(settle(table));
         expectAtRest(table);
     }
 }
