@@ -33,6 +33,8 @@ constexpr size_t kRecentLines = 40;
 constexpr int64_t kStoreCheckEvery = 500;
 // Places of the keyboard's a check of progress touches at most.
 constexpr size_t kProbeTouches = 25;
+// Chunks of 20 frames a check of progress waits for a deal to end (30 s).
+constexpr int kDealChunks = 90;
 
 class Monkey {
 public:
@@ -205,7 +207,9 @@ private:
     // played for real, so the run goes on from where they led.
     std::optional<std::string> probeProgress() {
         const uint64_t before = progressFingerprint(m_session);
-        for (int chunk = 0; chunk < 10; ++chunk) {
+        // The deal of a big level runs for several seconds and changes
+        // nothing the digest sees until it ends: wait for it.
+        for (int chunk = 0; chunk < 10 || (dealing() && chunk < kDealChunks); ++chunk) {
             send("frames 20");
             if (progressFingerprint(m_session) != before) return std::nullopt;
         }
@@ -228,6 +232,11 @@ private:
         }
         return "stuck: " + describeState(m_session) + "; " + std::to_string(offered.size()) + " places offered, " +
                std::to_string(buttons.size()) + " buttons and the Back key change nothing";
+    }
+
+    static bool dealing() {
+        const GameLayer* table = runningTable();
+        return table && table->isDealing();
     }
 
     // --- coverage -----------------------------------------------------------------
