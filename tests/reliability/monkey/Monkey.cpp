@@ -147,8 +147,11 @@ private:
                                                        std::to_string(uniform(0, 1)) + " " + std::to_string(uniform(0, 1))
                                                  : std::string()));
         if (roll < 860) return send("open-map " + std::to_string(chance(0.5) ? 0 : someLevel()));
-        if (roll < 870) return send(std::string("shop-open ") + (chance(0.5) ? "coins" : "boosters"));
-        if (roll < 874) return send("open-achievements");
+        // The shop and the achievements open straight away, as from their
+        // buttons: only where those can be reached, with no window open.
+        const bool bare = openWindowNames().empty() && SettingLayer::getInstance()->isClosed();
+        if (roll < 870 && bare) return send(std::string("shop-open ") + (chance(0.5) ? "coins" : "boosters"));
+        if (roll < 874 && bare) return send("open-achievements");
         if (table) {
             const rules::StageState& state = table->getState();
             if (roll < 930 && state.hintA >= 0 && state.hintB >= 0) {
