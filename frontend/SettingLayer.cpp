@@ -202,6 +202,8 @@ void SettingLayer::closeSetting() {
 
 void SettingLayer::setSwallowing(bool on) { m_pListener->setSwallowTouches(on); }
 
+bool SettingLayer::pressed(engine::Widget::TouchEventType type) const { return released(type) && !m_bClosed; }
+
 bool SettingLayer::isSwallowing() const { return m_pListener->isSwallowTouches(); }
 
 SettingLayerOwner* SettingLayer::owner() const { return dynamic_cast<SettingLayerOwner*>(getParent()); }
@@ -267,7 +269,7 @@ void SettingLayer::showMusicStatus(bool on) { showSwitch(m_music, on); }
 // --- buttons -------------------------------------------------------------------------------
 
 void SettingLayer::onBtnSoundTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button"); // still heard when this tap turns the sound off
     const bool on = !getDefaultBool("sound");
     showSoundStatus(on);
@@ -275,7 +277,7 @@ void SettingLayer::onBtnSoundTouch(engine::Ref*, engine::Widget::TouchEventType 
 }
 
 void SettingLayer::onBtnMusicTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     const bool on = !getDefaultBool("music");
     showMusicStatus(on);
@@ -284,7 +286,7 @@ void SettingLayer::onBtnMusicTouch(engine::Ref*, engine::Widget::TouchEventType 
 }
 
 void SettingLayer::onBtnLanguageTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     if (auto* languages = dynamic_cast<LanguageLayerOwner*>(getParent())) languages->showLanguageLayer();
     if (SettingLayerOwner* scene = owner()) scene->BtnBackToGameTouch();
@@ -292,7 +294,7 @@ void SettingLayer::onBtnLanguageTouch(engine::Ref*, engine::Widget::TouchEventTy
 }
 
 void SettingLayer::onBtnTrophyTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     SettingLayerOwner* scene = owner();
     if (!scene) return;
@@ -301,7 +303,7 @@ void SettingLayer::onBtnTrophyTouch(engine::Ref*, engine::Widget::TouchEventType
 }
 
 void SettingLayer::onBtnShopTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     SettingLayerOwner* scene = owner();
     if (!scene) return;
@@ -311,7 +313,7 @@ void SettingLayer::onBtnShopTouch(engine::Ref*, engine::Widget::TouchEventType t
 }
 
 void SettingLayer::onBtnMoreTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     SettingLayerOwner* scene = owner();
     if (scene && scene->moresGameIsReady() && canShowAd()) {
@@ -323,13 +325,13 @@ void SettingLayer::onBtnMoreTouch(engine::Ref*, engine::Widget::TouchEventType t
 }
 
 void SettingLayer::onBtnShareTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     sendMesseageToAndroid(kMsgShareGame);
 }
 
 void SettingLayer::onBtnQuitTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     setSwallowing(false);
     if (SettingLayerOwner* scene = owner()) quitByScene(scene);
@@ -358,7 +360,7 @@ void SettingLayer::quitByScene(SettingLayerOwner* scene) {
 }
 
 void SettingLayer::onBtnBackTouch(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!pressed(type)) return;
     playSoundEffect("Button");
     setSwallowing(false);
     SettingLayerOwner* scene = owner();

@@ -127,6 +127,9 @@ private:
     void bindButtons();
     void showSwitch(const Switch& s, bool on);
     void setSwallowing(bool on);
+    // A button's release while the panel is open; a closed panel, still
+    // sliding out, takes no presses.
+    bool pressed(engine::Widget::TouchEventType type) const;
     // The caption takes its text, then the scale that fits its former size
     // into the caption box.
     static void fitCaption(engine::Text* label, int id);

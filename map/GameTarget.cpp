@@ -46,6 +46,9 @@ constexpr int kGuideTag = 7301;
 // Seconds from opening to the idle loop, and to the promotion button.
 constexpr float kIdleDelay = 1.0f;
 constexpr int kIdleTag = 7302;
+// The closing held back until the opening has run; cancelled when the
+// covering dialog goes first.
+constexpr int kCoverTag = 7303;
 
 // The stock's badge: its background and the number on it come and go together.
 template <class Booster>
@@ -179,6 +182,7 @@ void GameTarget::show(int level) {
     m_bOpening = true;
     openDialog(0, kOpenEndFrame);
     stopActionByTag(kIdleTag);
+    stopActionByTag(kCoverTag);
     engine::RefPtr<engine::Action> idle = engine::Sequence::create(
         engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
             if (m_pLevelLayer) m_pLevelLayer->ShowNewGameBtnNode();
@@ -335,11 +339,13 @@ void GameTarget::changeVisbleState() {
         stopActionByTag(kIdleTag);
         if (m_bOpening) {
             const float wait = (kOpenEndFrame - getTimeline()->getCurrentFrame()) / 60.0f + 0.1f;
-            runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([this] {
-                                                   m_bOpening = false;
-                                                   getTimeline()->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame,
-                                                                                   false);
-                                               })));
+            engine::RefPtr<engine::Action> cover =
+                engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([this] {
+                                             m_bOpening = false;
+                                             getTimeline()->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
+                                         }));
+            cover->setTag(kCoverTag);
+            runAction(cover);
         } else {
             getTimeline()->gotoFrameAndPlay(kCloseStartFrame, kCloseEndFrame, false);
         }
@@ -347,6 +353,7 @@ void GameTarget::changeVisbleState() {
     }
     m_bOpening = true;
     m_bHiddenByDialog = false;
+    stopActionByTag(kCoverTag);
     for (int b = 1; b <= 3; ++b) showMark(m_aBoosters[b - 1], !m_abBoost[b - 1]);
     showGivenBoosters();
     if (m_nLevel == 2) showMark(m_aBoosters[1], false);

@@ -85,8 +85,11 @@ bool LevelLayer::init(int level, bool fromTitle, bool afterWin) {
     loadLevelStarNum();
     gameType = 1;
 
+    // The panel comes over closed; a slide of the scene before goes (its
+    // end would call back into that scene).
     SettingLayer* panel = SettingLayer::getInstance();
     if (panel->getParent()) panel->removeFromParentAndCleanup(false);
+    panel->stopAllActions();
     panel->setPosition({kSettingsClosedX, 0});
     addChild(panel, 5);
     panel->InitActAction();

@@ -360,11 +360,13 @@ void GameLayer::update(float dt) {
 // --- the end of the level -------------------------------------------------------
 
 void GameLayer::initEndOfLevel() {
-    // Above the HUD, below the piggy-bank window.
+    // Above the HUD, below the piggy-bank window. The piggy bank's success
+    // dialog reports a purchase, which may arrive while the shop is open: it
+    // goes over the shop, as on the map.
     constexpr int kResultZ = 6;
     constexpr int kPiggyBankZ = 7;
-    constexpr int kPiggySuccessZ = 8;
     constexpr int kShopZ = 10;
+    constexpr int kPiggySuccessZ = 11;
     if (RefPtr<ClearLayer> clear = ClearLayer::create(this)) {
         addChild(clear, kResultZ);
         m_pClearLayer = clear.get();

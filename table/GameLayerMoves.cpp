@@ -242,6 +242,8 @@ void GameLayer::transform(int flag) {
     setBusy(outcome.flipped, true);
     setBusy(slot, true);
 
+    // A slot picked first was lifted: it stops and comes down as it fills.
+    getCardModel(slot)->stopAllActions();
     Sprite3D* cardModel = getCardModel(card);
     cardModel->stopAllActions();
     cardModel->runAction(Sequence::create(
@@ -251,8 +253,9 @@ void GameLayer::transform(int flag) {
             updateModel(slot);
             Sprite3D* slotModel = getCardModel(slot);
             slotModel->setRotation3D(getRotate3D(slot));
-            slotModel->runAction(Sequence::create(ScaleTo::create(0.1f, m_fCardScale),
-                                                  CallFunc::create([this, slot] { setBusy(slot, false); })));
+            slotModel->runAction(
+                Sequence::create(Spawn::create(MoveTo::create(0.1f, getPos(slot)), ScaleTo::create(0.1f, m_fCardScale)),
+                                 CallFunc::create([this, slot] { setBusy(slot, false); })));
         })));
     runAction(Sequence::create(DelayTime::create(0.2f),
                                CallFunc::create([this, rives = outcome.rives, flipped = outcome.flipped] {

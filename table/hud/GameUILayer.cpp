@@ -402,7 +402,10 @@ void GameUILayer::changeShadowSp(Sprite3D* card) { m_markers.changeShadow(card);
 void GameUILayer::deleteShadowtoSp3D(Sprite3D* card) { m_markers.deleteShadow(card); }
 
 void GameUILayer::cardshake(Sprite3D* card) {
-    if (!card) return;
+    // Only a card at rest shakes: each step moves from where the card is
+    // when it starts and holds the other axis there, so a shake over a move
+    // or over another shake would leave the card off its place.
+    if (!card || card->getNumberOfRunningActions() > 0) return;
     card->runAction(Sequence::create(EaseSineOut::create(MoveBy::create(0.1f, Vec2(10, 0))),
                                      EaseSineInOut::create(MoveBy::create(0.2f, Vec2(-20, 0))),
                                      EaseSineInOut::create(MoveBy::create(0.2f, Vec2(20, 0))),

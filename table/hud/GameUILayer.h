@@ -106,7 +106,7 @@ public:
     // Rebuilds a card's shadow after its meshes changed.
     void changeShadowSp(engine::Sprite3D* card);
     void deleteShadowtoSp3D(engine::Sprite3D* card);
-    // Shakes a card sideways (a refused or missed move).
+    // Shakes a card sideways (a refused or missed move); not one that moves.
     void cardshake(engine::Sprite3D* card);
 
     // --- settings button, claim tip, texts ------------------------------------------

@@ -187,11 +187,12 @@ void GameLayer::backStep(int price) {
     }
 
     // Every other model takes its restored look; one left halfway by the
-    // stopped animations goes straight to its resting pose.
+    // stopped animations (of this move or of the one before, still under
+    // way) goes straight to its resting pose, as does every idle one.
     for (int i = 0; i < n; ++i) {
         if (animated[i]) continue;
         Sprite3D* model = getCardModel(i);
-        if (isCardBusy(i) || !(now.cards[i] == m_state.cards[i])) {
+        if (isCardBusy(i) || !(now.cards[i] == m_state.cards[i]) || model->getNumberOfRunningActions() == 0) {
             model->stopAllActions();
             model->setPosition3D(getPos(i));
             model->setRotation3D(getRotate3D(i));

@@ -168,6 +168,13 @@ TEST_F(SettingSession, GivingALevelUpFromTheSettingsCostsALife) {
     query("tap btn_quit_level");
     EXPECT_EQ(query("settings")["open"], false);
     EXPECT_EQ(query("windows")["open"], json::array({"EndGameLayer"}));
+    // The closed panel, still sliding out, takes no second press.
+    effects();
+    codes();
+    query("frames 5");
+    query("tap btn_quit_level");
+    EXPECT_EQ(effects(), std::vector<std::string>{});
+    EXPECT_EQ(codes(), std::vector<int>{});
     query("wait 1.2");
     query("tap btn_yes");
     query("wait 1.5");

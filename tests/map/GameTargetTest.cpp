@@ -153,6 +153,24 @@ TEST_F(GameTargetTest, BeforeLevelOneIsWonBoostersOnlyExplain) {
     EXPECT_FALSE(taken(1));
 }
 
+TEST_F(GameTargetTest, ANoticeClosedBeforeTheOpeningEndsLeavesTheDialogOpen) {
+    // The notice covers the dialog while its opening still runs, and is
+    // closed before that opening would have ended: the dialog must not
+    // play its closing once the opening time is over.
+    map = enter();
+    GameTarget* target = map->getGameTarget();
+    target->show(1);
+    frames(10);
+    tap(target->getBoostButton(1));
+    ASSERT_TRUE(target->getBoostTip2()->isShown());
+    frames(5);
+    target->getBoostTip2()->hide();
+    seconds(2);
+    EXPECT_TRUE(target->isShown());
+    EXPECT_FALSE(target->isHiddenByDialog());
+    EXPECT_LT(target->getTimeline()->getCurrentFrame(), GameTarget::kCloseStartFrame) << "the dialog was played away";
+}
+
 TEST_F(GameTargetTest, PlayNeedsALife) {
     setDefaultInt("lastHeart", 0);
     setDefaultInt("lastHeartTime", kNow - 899);

@@ -1,6 +1,7 @@
 #include "map/LevelLayer.h"
 
 #include "engine/ui/Text.h"
+#include "frontend/SettingLayer.h"
 #include "map/BuyHeartLayer.h"
 #include "map/GameTarget.h"
 #include "map/MapItemPos.h"
@@ -283,6 +284,23 @@ TEST_F(LevelLayerTest, BackKeyTogglesTheSettingsPanelUnlessADialogIsOpen) {
     backKey();
     EXPECT_FALSE(map->isSettingsOpen()) << "the lives dialog is open";
     EXPECT_TRUE(takeEffects().empty());
+}
+
+TEST_F(LevelLayerTest, ANewMapTakesTheSettingsPanelOverWithoutTheOldMapsSlide) {
+    // The old map's slide calls back into the old map when it ends; the new
+    // map takes the panel over mid-slide and the old map goes.
+    LevelLayer* old = enter();
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchKey(engine::KeyCode::Back, true);
+    dispatcher->dispatchKey(engine::KeyCode::Back, false);
+    ASSERT_TRUE(old->isSettingsOpen());
+    frames(3);
+    LevelLayer* map = enter();
+    EXPECT_EQ(SettingLayer::getInstance()->getParent(), map);
+    EXPECT_EQ(SettingLayer::getInstance()->getNumberOfRunningActions(), 0u) << "the old map's slide went with it";
+    seconds(1);
+    EXPECT_FALSE(map->isSettingsOpen());
+    EXPECT_FALSE(map->getBSettingBack());
 }
 
 TEST_F(LevelLayerTest, DialogsOpenOnceAndGoAwayAfterClosing) {

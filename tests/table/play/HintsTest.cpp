@@ -6,6 +6,7 @@
 
 #include "engine/ui/SkeletonAnimation.h"
 #include "table/hud/GameUILayer.h"
+#include "table/rules/ComTitle.h"
 #include "table/rules/Hints.h"
 
 using namespace engine;
@@ -66,6 +67,39 @@ TEST_F(HintsTest, StockTapWithAPairOnTheTableShakesIt) {
     frames(5);
     EXPECT_NE(table->getCardModel(before.hintA)->getPosition(), a) << "the missed card shakes";
     EXPECT_FALSE(table->isGuide3Shown()) << "the tutorial was seen";
+}
+
+TEST_F(HintsTest, AMissedPairShakenWhileMovingEndsWhereItRests) {
+    {
+        SCOPED_TRACE("stock taps while the last shake still runs");
+        GameLayer* table = dealt(10);
+        ASSERT_TRUE(table->getState().hasMove);
+        for (int tap = 0; tap < 4; ++tap) {
+            touch(table->getStockPos());
+            frames(8);
+        }
+        ASSERT_TRUE(settle(table));
+        expectAtRest(table);
+    }
+    {
+        SCOPED_TRACE("a stock tap while a hinted card drops back from its pick");
+        GameLayer* table = dealt(10);
+        const rules::StageState& s = table->getState();
+        ASSERT_TRUE(s.hasMove);
+        const int hinted = s.hintA;
+        int other = -1;
+        for (int i = 0; i < static_cast<int>(s.cards.size()) && other < 0; ++i)
+            if (i != hinted && s.cards[i].place == rules::kPlaceTable && rules::canPick(s, i) &&
+                rules::classifyPick(s, hinted, i).action == rules::PickOutcome::NoMatch)
+                other = i;
+        ASSERT_GE(other, 0);
+        pick(table, hinted);
+        frames(20);
+        pick(table, other); // the hinted card drops back
+        touch(table->getStockPos());
+        ASSERT_TRUE(settle(table));
+        expectAtRest(table);
+    }
 }
 
 TEST_F(HintsTest, CharacterStatesAndIdleSwap) {

@@ -253,3 +253,32 @@ TEST_F(UndoTest, JokerBoosterComesBackAsABooster) {
     EXPECT_EQ(model->getParent(), nullptr) << "its model left the table";
     EXPECT_EQ(getDefaultInt("gold"), 1'000'000 - 20);
 }
+
+// A joker booster taken back while the match before it still animates: the
+// undo cuts that match's remaining animations short, and every model still
+// ends where its entry lies (a freed rive partner hidden, not left showing).
+TEST_F(UndoTest, AnUndoDuringTheLastMatchsAnimationsLeavesEveryCardAtRest) {
+    const int level = firstLevelWith({kKindRive});
+    ASSERT_GT(level, 0);
+    GameLayer* table = dealt(level);
+    const rules::StageState& s = table->getState();
+    setDefaultInt("jokerprop", 5);
+    table->getUILayer()->showPropNum(GameUILayer::kPropJoker);
+    for (int move = 0; move < 60 && table->isInPlay(); ++move) {
+        ASSERT_TRUE(s.hasMove);
+        const int partnersOut = s.count(rules::kPlaceOutOfPlay);
+        pick(table, s.hintA);
+        pick(table, s.hintB);
+        if (s.count(rules::kPlaceOutOfPlay) > partnersOut) {
+            table->addJoker();
+            table->backStep(20);
+            ASSERT_TRUE(settle(table));
+            expectAtRest(table);
+            for (int i = 0; i < static_cast<int>(s.cards.size()); ++i)
+                EXPECT_EQ(table->getCardModel(i)->isVisible(), s.cards[i].place != rules::kPlaceOutOfPlay) << "card " << i;
+            return;
+        }
+        ASSERT_TRUE(settle(table));
+    }
+    FAIL() << "no match freed a rive partner on level " << level;
+}
