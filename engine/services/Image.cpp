@@ -1,6 +1,7 @@
 #include "engine/services/Image.h"
 
 #include "engine/services/FileUtils.h"
+#include "engine/services/JpegTables.h"
 
 #include <climits>
 #include <stb_image.h>
@@ -15,6 +16,7 @@ std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
     const auto* data = bytes.data();
     const int size = static_cast<int>(bytes.size());
+    if (!jpegTablesFit(data, bytes.size())) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     // The header first, so a picture claiming a huge size is refused before
     // anything is allocated for it.

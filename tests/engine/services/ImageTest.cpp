@@ -1,9 +1,12 @@
 #include "engine/services/Image.h"
 
 #include "engine/services/FileUtils.h"
+#include "engine/services/JpegTables.h"
 #include "tests/engine/services/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <stb/stb_image_write.h>
 
@@ -72,6 +75,52 @@ TEST(Image, BrokenPicturesDecodeToNothing) {
     };
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(Image::decode(cases[i])) << "case " << i;
     EXPECT_FALSE(Image::load(folder.path() + "nothing.png"));
+}
+
+// A Huffman table segment declaring `codes` codes (all 8 bits long), with
+// its values.
+std::vector<uint8_t> huffmanSegment(int codes) {
+    const int length = 2 + 17 + codes;
+    std::vector<uint8_t> segment = {0xFF, 0xC4, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0x00};
+    for (int bits = 1; bits <= 16; ++bits) segment.push_back(0);
+    segment[4 + 8] = static_cast<uint8_t>(std::min(codes, 255));
+    segment[4 + 9] = static_cast<uint8_t>(codes - std::min(codes, 255));
+    segment.insert(segment.end(), codes, 0x11);
+    return segment;
+}
+
+std::vector<uint8_t> inserted(std::vector<uint8_t> bytes, size_t at, const std::vector<uint8_t>& part) {
+    bytes.insert(bytes.begin() + static_cast<long>(at), part.begin(), part.end());
+    return bytes;
+}
+
+// stb_image writes past its table for more than 256 codes; such a JPEG is
+// refused wherever the table comes, and only a table it reads counts.
+TEST(Image, JpegHuffmanTablesPastTheirSizeAreRefused) {
+    const std::vector<uint8_t> jpeg = encodeJpeg(sample());
+    std::vector<uint8_t> inApp = {0xFF, 0xE1, 0x00, 0x00};
+    const std::vector<uint8_t> large = huffmanSegment(300);
+    inApp.insert(inApp.end(), large.begin(), large.end());
+    inApp[3] = static_cast<uint8_t>(inApp.size() - 2);
+    inApp[2] = static_cast<uint8_t>((inApp.size() - 2) >> 8);
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"as written", jpeg, true},
+        {"before the frame", inserted(jpeg, 2, huffmanSegment(300)), false},
+        {"after the scan", inserted(jpeg, jpeg.size() - 2, huffmanSegment(257)), false},
+        {"256 codes", inserted(jpeg, 2, huffmanSegment(256)), true},
+        {"inside application data", inserted(jpeg, 2, inApp), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jpegTablesFit(c.bytes.data(), c.bytes.size()), c.fits) << c.what;
+        if (!c.fits) EXPECT_FALSE(Image::decode(c.bytes)) << c.what;
+    }
+    EXPECT_TRUE(Image::decode(cases[4].bytes)) << "application data is skipped";
 }
 
 } // namespace
