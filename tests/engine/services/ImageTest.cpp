@@ -66,12 +66,22 @@ TEST(Image, BrokenPicturesDecodeToNothing) {
     for (size_t i : {16u, 17u, 20u, 21u}) huge[i] = 0;
     for (size_t i : {18u, 19u, 22u, 23u}) huge[i] = 0xff;
 
+    const std::string ppmText = "P6\n1 1\n65535\n\xff\xff\x00\x00\x00\x00";
+    const std::vector<uint8_t> ppm16(ppmText.begin(), ppmText.end());
+    std::vector<uint8_t> bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                                1, 0, 24, 0};
+    bmp.resize(58, 0); // no compression, one blue-black pixel and its padding
+
     const std::vector<std::vector<uint8_t>> cases = {
         {},
         std::vector<uint8_t>(1000, 0xab),
         std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2),
         std::vector<uint8_t>(png.begin(), png.begin() + 8), // signature only
         huge,
+        // Formats the game has no pictures in: stb_image reads them, its
+        // 16-bit PNM decoder past its buffer.
+        ppm16,
+        bmp,
     };
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(Image::decode(cases[i])) << "case " << i;
     EXPECT_FALSE(Image::load(folder.path() + "nothing.png"));
