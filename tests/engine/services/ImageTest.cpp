@@ -128,7 +128,9 @@ TEST(Image, JpegHuffmanTablesPastTheirSizeAreRefused) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(jpegTablesFit(c.bytes.data(), c.bytes.size()), c.fits) << c.what;
-        if (!c.fits) EXPECT_FALSE(Image::decode(c.bytes)) << c.what;
+        if (!c.fits) {
+            EXPECT_FALSE(Image::decode(c.bytes)) << c.what;
+        }
     }
     EXPECT_TRUE(Image::decode(cases[4].bytes)) << "application data is skipped";
 }
