@@ -127,12 +127,55 @@ TEST(Image, JpegHuffmanTablesPastTheirSizeAreRefused) {
         {"inside application data", inserted(jpeg, 2, inApp), true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(jpegTablesFit(c.bytes.data(), c.bytes.size()), c.fits) << c.what;
+        EXPECT_EQ(jpegTablesSafe(c.bytes.data(), c.bytes.size()), c.fits) << c.what;
         if (!c.fits) {
             EXPECT_FALSE(Image::decode(c.bytes)) << c.what;
         }
     }
     EXPECT_TRUE(Image::decode(cases[4].bytes)) << "application data is skipped";
+}
+
+// The index of the first `code` marker of a JPEG.
+size_t markerAt(const std::vector<uint8_t>& jpeg, uint8_t code) {
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == code) return i;
+    ADD_FAILURE() << "no marker " << int(code);
+    return 0;
+}
+
+// stb_image decodes a scan with whatever tables it names; such JPEGs are
+// refused (a Huffman table never defined is read past its arrays; the
+// others give pixels of memory never written).
+TEST(Image, JpegScansOnUndefinedTablesAreRefused) {
+    const std::vector<uint8_t> jpeg = encodeJpeg(sample()); // tables, frame, tables, one scan of 3
+    const size_t frame = markerAt(jpeg, 0xC0), scan = markerAt(jpeg, 0xDA);
+    auto changed = [&](size_t at, uint8_t value) {
+        std::vector<uint8_t> bytes = jpeg;
+        bytes[at] = value;
+        return bytes;
+    };
+    // The scan carries the luma component only; its data is read as that.
+    std::vector<uint8_t> lumaOnly(jpeg.begin(), jpeg.begin() + static_cast<long>(scan));
+    const std::vector<uint8_t> header = {0xFF, 0xDA, 0, 8, 1, jpeg[scan + 5], 0x00, 0, 63, 0};
+    lumaOnly.insert(lumaOnly.end(), header.begin(), header.end());
+    lumaOnly.insert(lumaOnly.end(), jpeg.begin() + static_cast<long>(scan + 14), jpeg.end());
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"as written", jpeg, true},
+        {"AC table 2", changed(scan + 8, 0x12), false},
+        {"DC table 3", changed(scan + 6, 0x30), false},
+        {"quantisation table 2", changed(frame + 15, 2), false},
+        {"a component in no scan", lumaOnly, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jpegTablesSafe(c.bytes.data(), c.bytes.size()), c.safe) << c.what;
+        EXPECT_EQ(Image::decode(c.bytes).has_value(), c.safe) << c.what;
+    }
 }
 
 } // namespace
