@@ -230,4 +230,15 @@ TEST_F(LayoutLoaderTest, BadNodesAndFieldsAreLeftOutWithALogLine) {
     EXPECT_EQ(root->getChildByName("kept")->getPosition(), Vec2(5, 5)); // the one good key holds
 }
 
+// Key frames past the int range are clamped to it, as every other number of
+// a layout is (converting them unclamped is undefined).
+TEST_F(LayoutLoaderTest, KeyFramesPastTheIntRangeAreClamped) {
+    RefPtr<Node> root = CSLoader::createNode("far_keys.csb");
+    RefPtr<ActionTimeline> timeline = CSLoader::createTimeline("far_keys.csb");
+    EXPECT_EQ(timeline->getDuration(), 2147483647);
+    root->runAction(timeline.get());
+    timeline->gotoFrameAndPause(0);
+    EXPECT_EQ(root->getChildByName("box")->getOpacity(), 40);
+}
+
 } // namespace
