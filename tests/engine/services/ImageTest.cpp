@@ -154,11 +154,13 @@ TEST(Image, JpegScansOnUndefinedTablesAreRefused) {
         bytes[at] = value;
         return bytes;
     };
-    // The scan carries the luma component only; its data is read as that.
+    // The only scan carries the luma component (its data: a few bytes of
+    // the original's), then the picture ends; stb_image decodes this.
     std::vector<uint8_t> lumaOnly(jpeg.begin(), jpeg.begin() + static_cast<long>(scan));
     const std::vector<uint8_t> header = {0xFF, 0xDA, 0, 8, 1, jpeg[scan + 5], 0x00, 0, 63, 0};
     lumaOnly.insert(lumaOnly.end(), header.begin(), header.end());
-    lumaOnly.insert(lumaOnly.end(), jpeg.begin() + static_cast<long>(scan + 14), jpeg.end());
+    lumaOnly.insert(lumaOnly.end(), jpeg.begin() + static_cast<long>(scan + 14), jpeg.begin() + static_cast<long>(scan + 22));
+    lumaOnly.insert(lumaOnly.end(), {0xFF, 0xD9});
 
     struct Case {
         const char* what;
