@@ -231,7 +231,8 @@ TEST_F(LayoutLoaderTest, BadNodesAndFieldsAreLeftOutWithALogLine) {
 }
 
 // Key frames past the int range are clamped to it, as every other number of
-// a layout is (converting them unclamped is undefined).
+// a layout is (converting them unclamped is undefined), and a pose between
+// keys that far apart is still in between (their distance overflows an int).
 TEST_F(LayoutLoaderTest, KeyFramesPastTheIntRangeAreClamped) {
     RefPtr<Node> root = CSLoader::createNode("far_keys.csb");
     RefPtr<ActionTimeline> timeline = CSLoader::createTimeline("far_keys.csb");
@@ -239,6 +240,7 @@ TEST_F(LayoutLoaderTest, KeyFramesPastTheIntRangeAreClamped) {
     root->runAction(timeline.get());
     timeline->gotoFrameAndPause(0);
     EXPECT_EQ(root->getChildByName("box")->getOpacity(), 40);
+    EXPECT_GE(root->getChildByName("far")->getOpacity(), 199); // nearly at its key of frame 80
 }
 
 } // namespace
