@@ -2,6 +2,7 @@
 
 #include "engine/services/FileUtils.h"
 #include "engine/services/JpegTables.h"
+#include "engine/services/PngChunks.h"
 
 #include <algorithm>
 #include <climits>
@@ -33,7 +34,8 @@ std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
     const auto* data = bytes.data();
     const int size = static_cast<int>(bytes.size());
-    if (!isPngOrJpeg(data, bytes.size()) || !jpegTablesSafe(data, bytes.size())) return std::nullopt;
+    if (!isPngOrJpeg(data, bytes.size()) || !pngChunksFit(data, bytes.size()) || !jpegTablesSafe(data, bytes.size()))
+        return std::nullopt;
     int width = 0, height = 0, channels = 0;
     // The header first, so a picture claiming a huge size is refused before
     // anything is allocated for it.

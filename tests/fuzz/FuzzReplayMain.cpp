@@ -11,6 +11,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+// Under ASan, an allocation far past what any input needs stops the replay,
+// as libFuzzer's malloc limit stops the fuzzer.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=512"; }
+
 int main(int argc, char** argv) {
     std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {

@@ -2,6 +2,7 @@
 
 #include "engine/services/FileUtils.h"
 #include "engine/services/JpegTables.h"
+#include "engine/services/PngChunks.h"
 #include "tests/engine/services/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,29 @@ TEST(Image, BrokenPicturesDecodeToNothing) {
     };
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(Image::decode(cases[i])) << "case " << i;
     EXPECT_FALSE(Image::load(folder.path() + "nothing.png"));
+}
+
+// stb_image allocates what a PNG's IDAT chunks declare before reading them;
+// a chunk running past the file is refused first.
+TEST(Image, PngChunksPastTheFileAreRefused) {
+    TempFolder folder;
+    ASSERT_TRUE(sample().savePng(folder.path() + "ok.png"));
+    const std::vector<uint8_t> png = FileUtils::getInstance()->getDataFromFile(folder.path() + "ok.png");
+    const size_t idat = 8 + 25; // the signature, then IHDR (length, type, 13 bytes, CRC)
+    ASSERT_TRUE(std::equal(png.begin() + idat + 4, png.begin() + idat + 8, "IDAT"));
+    std::vector<uint8_t> claims2Gb = png; // a 2 GB IDAT chunk
+    claims2Gb[idat] = 0x7F;
+    for (size_t i = idat + 1; i < idat + 4; ++i) claims2Gb[i] = 0xFF;
+    const std::vector<uint8_t> cutInData(png.begin(), png.begin() + idat + 10);
+    const std::vector<uint8_t> cutInCrc(png.begin(), png.end() - 14); // IEND gone, IDAT's CRC cut
+
+    EXPECT_TRUE(pngChunksFit(png.data(), png.size()));
+    EXPECT_FALSE(pngChunksFit(claims2Gb.data(), claims2Gb.size()));
+    EXPECT_FALSE(Image::decode(claims2Gb));
+    EXPECT_FALSE(pngChunksFit(cutInData.data(), cutInData.size()));
+    EXPECT_TRUE(pngChunksFit(cutInCrc.data(), cutInCrc.size()));
+    const std::vector<uint8_t> notPng(100, 0x42);
+    EXPECT_TRUE(pngChunksFit(notPng.data(), notPng.size()));
 }
 
 // A Huffman table segment declaring `codes` codes (all 8 bits long), with
