@@ -38,7 +38,7 @@ run() {
   [ "$name" = layout_fuzz ] && leaks=0
   local TIMEFORMAT="%U %S"
   { time ASAN_OPTIONS=detect_leaks=$leaks UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "$build/tests/$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
+      "$build/tests/$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -malloc_limit_mb=512 -print_final_stats=1 \
       -artifact_prefix="$out/$name/" $options "$out/$name/corpus" $seeds > "$out/$name/log" 2>&1 || true; } \
     2> "$out/$name/cpu"
 }
