@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tablora needs. Usage: install-deps.sh [test|game]
+# Installs the Debian packages Tablora needs. Usage: install-deps.sh [test|game|fuzz]
 #   game: what building and playing the desktop program needs
 #   test: that plus the test tools (GoogleTest, Benchmark, Xvfb) and what
 #         checks the installed program and its Debian package
+#   fuzz: test plus clang and its libFuzzer runtime (scripts/fuzz.sh)
 set -euo pipefail
 what=${1:-test}
 
@@ -13,12 +14,15 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk xdg-utils
   fonts-comfortaa fonts-league-spartan
 )
-if [ "$what" = test ]; then
+if [ "$what" = test ] || [ "$what" = fuzz ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 xvfb xauth
     dpkg-dev desktop-file-utils appstream
   )
+fi
+if [ "$what" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
 fi
 
 missing=()

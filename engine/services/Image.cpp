@@ -1,12 +1,31 @@
 #include "engine/services/Image.h"
 
 #include "engine/services/FileUtils.h"
+#include "engine/services/JpegTables.h"
+#include "engine/services/PngChunks.h"
 
+#include <algorithm>
 #include <climits>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace engine {
+
+namespace {
+
+// The game's pictures are PNG and JPEG; stb_image's other decoders are never
+// given bytes (its 16-bit PNM one reads past its buffer).
+bool isPngOrJpeg(const uint8_t* data, size_t size) {
+    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size >= sizeof kPng && std::equal(kPng, kPng + sizeof kPng, data)) return true;
+    // stb_image's JPEG start: 0xFF, any fill bytes 0xFF, 0xD8.
+    if (size < 2 || data[0] != 0xFF) return false;
+    size_t at = 1;
+    while (at < size && data[at] == 0xFF) ++at;
+    return at < size && data[at] == 0xD8;
+}
+
+} // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba)
     : m_width(width), m_height(height), m_pixels(std::move(rgba)) {}
@@ -15,6 +34,8 @@ std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
     const auto* data = bytes.data();
     const int size = static_cast<int>(bytes.size());
+    if (!isPngOrJpeg(data, bytes.size()) || !pngChunksFit(data, bytes.size()) || !jpegTablesSafe(data, bytes.size()))
+        return std::nullopt;
     int width = 0, height = 0, channels = 0;
     // The header first, so a picture claiming a huge size is refused before
     // anything is allocated for it.

@@ -12,8 +12,8 @@ class Image {
 public:
     Image(int width, int height, std::vector<uint8_t> rgba);
 
-    // PNG, JPEG (and the other formats stb_image reads); nothing when the
-    // bytes are not a picture, are truncated or claim a size past the limits below.
+    // PNG or JPEG; nothing when the bytes are not one of them, are
+    // truncated or claim a size past the limits below.
     static std::optional<Image> decode(const std::vector<uint8_t>& bytes);
     // Decodes the file found through FileUtils; nothing when missing or broken.
     static std::optional<Image> load(const std::string& name);

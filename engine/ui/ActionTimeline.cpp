@@ -192,7 +192,8 @@ void ActionTimeline::applyPose(double frame) {
         if (after != keys.begin() && after != keys.end() && track.property != TimelineData::Property::VISIBLE) {
             const TimelineData::Key& k0 = *(after - 1);
             const TimelineData::Key& k1 = *after;
-            const float t = static_cast<float>((frame - k0.frame) / (k1.frame - k0.frame));
+            // In double: keys may lie further apart than an int holds.
+            const float t = static_cast<float>((frame - k0.frame) / (static_cast<double>(k1.frame) - k0.frame));
             a = k0.a + (k1.a - k0.a) * t;
             b = k0.b + (k1.b - k0.b) * t;
         }

@@ -4,15 +4,14 @@
 #include "engine/ui/JsonReader.h"
 #include "engine/ui/LayoutReader.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 namespace {
-
-// Nested layouts deeper than this are taken for a loop.
-constexpr int kMaxNesting = 16;
 
 struct ParsedLayout {
     nlohmann::json root; // the root node's object
@@ -49,9 +48,12 @@ std::shared_ptr<const ParsedLayout> loadLayout(const std::string& name) {
     return it->second;
 }
 
-int& nesting() {
-    static int depth = 0;
-    return depth;
+// The files of the layouts being built, outermost first. A file that nests
+// one of them would nest without end (and one that nests itself twice would
+// double at every level).
+std::vector<std::string>& building() {
+    static std::vector<std::string> paths;
+    return paths;
 }
 
 } // namespace
@@ -67,13 +69,15 @@ std::string CSLoader::layoutPath(const std::string& name) {
 RefPtr<Node> CSLoader::createNode(const std::string& name) {
     std::shared_ptr<const ParsedLayout> layout = loadLayout(name);
     if (!layout) return Node::create();
-    if (nesting() >= kMaxNesting) {
-        log("layouts nested more than %d deep (a loop?) at %s", kMaxNesting, name.c_str());
+    const std::string path = layoutPath(name);
+    std::vector<std::string>& open = building();
+    if (std::find(open.begin(), open.end(), path) != open.end()) {
+        log("layout %s nests itself, the inner copy is left empty", path.c_str());
         return Node::create();
     }
-    ++nesting();
-    RefPtr<Node> root = LayoutReader::readNode(layout->root, layoutPath(name));
-    --nesting();
+    open.push_back(path);
+    RefPtr<Node> root = LayoutReader::readNode(layout->root, path);
+    open.pop_back();
     return root ? root : Node::create();
 }
 

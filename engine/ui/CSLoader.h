@@ -8,7 +8,8 @@
 // reads nothing. Errors never fail the caller: a missing or malformed file
 // gives an empty node (or an empty timeline) and a log line naming the file;
 // a malformed node inside a good file is skipped with its subtree, with a
-// log line.
+// log line; a nested layout naming a file that is being built (a loop) is
+// an empty node, with a log line.
 
 #include "engine/core/Node.h"
 #include "engine/ui/ActionTimeline.h"

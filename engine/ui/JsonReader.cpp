@@ -63,7 +63,11 @@ float JsonReader::getFloat(const char* key, float fallback) const {
 
 int JsonReader::getInt(const char* key, int fallback) const {
     const nlohmann::json* v = typedField(key, &nlohmann::json::is_number);
-    return v ? static_cast<int>(std::clamp(v->get<double>(), -2147483648.0, 2147483647.0)) : fallback;
+    return v ? toInt(*v) : fallback;
+}
+
+int JsonReader::toInt(const nlohmann::json& number) {
+    return static_cast<int>(std::clamp(number.get<double>(), -2147483648.0, 2147483647.0));
 }
 
 bool JsonReader::getBool(const char* key, bool fallback) const {

@@ -43,6 +43,9 @@ public:
     // [x, y, width, height]
     Rect getRect(const char* key, Rect fallback) const;
 
+    // A JSON number as an int, clamped to the int range (a float that does
+    // not fit would be undefined).
+    static int toInt(const nlohmann::json& number);
     // Number arrays of a given length, for callers with their own fields.
     static bool readNumbers(const nlohmann::json& value, float* out, size_t count);
     void warn(const char* key) const;

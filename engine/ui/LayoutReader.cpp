@@ -251,7 +251,7 @@ std::shared_ptr<const TimelineData> LayoutReader::readTimeline(const nlohmann::j
                     continue;
                 }
                 TimelineData::Key key;
-                key.frame = k[0].get<int>();
+                key.frame = JsonReader::toInt(k[0]);
                 key.a = k[1].is_boolean() ? (k[1].get<bool>() ? 1.0f : 0.0f) : k[1].get<float>();
                 key.b = pair ? k[2].get<float>() : 0;
                 last = std::max(last, key.frame);

@@ -150,7 +150,33 @@ TEST_F(LayoutLoaderTest, NestedLayoutsBuildInPlaceAndLoopsStop) {
     EXPECT_EQ(inner->getPosition(), Vec2(5, 6));
     EXPECT_NE(inner->getChildByName("action_node"), nullptr);
     EXPECT_NE(root->getChildByName("self"), nullptr);
-    EXPECT_TRUE(logged("nested more than"));
+    EXPECT_TRUE(logged("layouts/loop.json nests itself"));
+}
+
+// A loop stops at its first repeat, so a file nesting itself several times
+// (or through another file) builds one level, not one that multiplies at
+// every level.
+TEST_F(LayoutLoaderTest, ALoopStopsAtItsFirstRepeat) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> children;      // of the root
+        std::vector<size_t> grandchildren;      // the number under each child
+    };
+    for (const Case& c : {Case{"loop_wide.csb", {"again", "again", "again"}, {0, 0, 0}},
+                          Case{"ping.csb", {"to_pong"}, {2}}}) {
+        logs.clear();
+        RefPtr<Node> root = CSLoader::createNode(c.name);
+        std::vector<std::string> children;
+        std::vector<size_t> grandchildren;
+        for (const auto& child : root->getChildren()) {
+            children.push_back(child->getName());
+            grandchildren.push_back(child->getChildrenCount());
+            for (const auto& inner : child->getChildren()) EXPECT_EQ(inner->getChildrenCount(), 0u) << c.name;
+        }
+        EXPECT_EQ(children, c.children) << c.name;
+        EXPECT_EQ(grandchildren, c.grandchildren) << c.name;
+        EXPECT_TRUE(logged("nests itself")) << c.name;
+    }
 }
 
 TEST_F(LayoutLoaderTest, BadFilesGiveAnEmptyNodeAndALogLine) {
@@ -202,6 +228,19 @@ TEST_F(LayoutLoaderTest, BadNodesAndFieldsAreLeftOutWithALogLine) {
     EXPECT_TRUE(logged("\"nobody\" not found"));
     timeline->gotoFrameAndPause(0);
     EXPECT_EQ(root->getChildByName("kept")->getPosition(), Vec2(5, 5)); // the one good key holds
+}
+
+// Key frames past the int range are clamped to it, as every other number of
+// a layout is (converting them unclamped is undefined), and a pose between
+// keys that far apart is still in between (their distance overflows an int).
+TEST_F(LayoutLoaderTest, KeyFramesPastTheIntRangeAreClamped) {
+    RefPtr<Node> root = CSLoader::createNode("far_keys.csb");
+    RefPtr<ActionTimeline> timeline = CSLoader::createTimeline("far_keys.csb");
+    EXPECT_EQ(timeline->getDuration(), 2147483647);
+    root->runAction(timeline.get());
+    timeline->gotoFrameAndPause(0);
+    EXPECT_EQ(root->getChildByName("box")->getOpacity(), 40);
+    EXPECT_GE(root->getChildByName("far")->getOpacity(), 199); // nearly at its key of frame 80
 }
 
 } // namespace
