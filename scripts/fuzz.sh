@@ -17,7 +17,8 @@ out=${OUT:-/tmp/tablora-fuzz}
 # name | program under the build's tests/ | libFuzzer options | seed folders
 targets="layout_fuzz|engine/ui/layout_fuzz/layout_fuzz||tests/engine/ui/layout_fuzz/corpus assets/layouts tests/engine/ui/fixtures/layouts
 image_fuzz|engine/services/image_fuzz/image_fuzz|-max_len=16384|tests/engine/services/image_fuzz/corpus
-cardseq_fuzz|levels/fuzz/cardseq_fuzz||tests/levels/fuzz/corpus"
+cardseq_fuzz|levels/fuzz/cardseq_fuzz||tests/levels/fuzz/corpus
+settings_store_fuzz|engine/settings_fuzz/settings_store_fuzz|-max_len=40000|tests/engine/settings_fuzz/corpus"
 for feed in 1 2 3 4 5; do
   targets+="
 promo_feed${feed}_fuzz|promo/fuzz/promo_feed${feed}_fuzz|-max_len=4096 -dict=tests/promo/fuzz/feeds.dict|tests/promo/fuzz/corpus/feed$feed tests/promo/fixtures"
