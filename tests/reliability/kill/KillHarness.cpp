@@ -1,12 +1,12 @@
 // kill_harness: the real tablora-driver killed with SIGKILL at random
-// moments and restarted on the same data folder, again and again, in four
-// scenarios (Scenarios.h): settings writes, purchases, the end of a level
-// and picture downloads. After every restart it checks that the settings
-// store is intact (PRAGMA integrity_check, never put aside as unusable),
-// that no acknowledged write was lost and that every purchase was granted
-// exactly once.
+// moments and restarted on the same data folder, again and again, in five
+// scenarios (Scenarios.h): settings writes, purchases, the end of a level,
+// picture downloads and the piggy bank bought. After every restart it
+// checks that the settings store is intact (PRAGMA integrity_check, never
+// put aside as unusable), that no acknowledged write was lost and that
+// every purchase was granted exactly once.
 //
-//   kill_harness --driver PATH [--scenario all|settings|purchases|level-end|picture]
+//   kill_harness --driver PATH [--scenario all|settings|purchases|level-end|picture|piggy]
 //                [--kills N] [--seed S]
 //
 // --kills is per scenario. The same seed gives the same commands and kill
@@ -33,7 +33,8 @@ struct Scenario {
 constexpr Scenario kScenarios[] = {{"settings", runSettingsScenario},
                                    {"purchases", runPurchaseScenario},
                                    {"level-end", runLevelEndScenario},
-                                   {"picture", runPictureScenario}};
+                                   {"picture", runPictureScenario},
+                                   {"piggy", runPiggyScenario}};
 
 } // namespace
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     bool known = only == "all";
     for (const Scenario& s : kScenarios) known = known || only == s.name;
     if (options.driver.empty() || options.kills < 1 || !known || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: kill_harness --driver PATH [--scenario all|settings|purchases|level-end|picture] "
+        std::fprintf(stderr, "usage: kill_harness --driver PATH [--scenario all|settings|purchases|level-end|picture|piggy] "
                              "[--kills N] [--seed S]\n");
         return 2;
     }

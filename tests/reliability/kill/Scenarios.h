@@ -16,3 +16,5 @@ int runPurchaseScenario(const HarnessOptions& options, int kills);
 int runLevelEndScenario(const HarnessOptions& options, int kills);
 // Pictures fetched from tools/promo-server: the cache holds whole pictures only.
 int runPictureScenario(const HarnessOptions& options, int kills);
+// The piggy bank bought through the host: paid out once, on the map.
+int runPiggyScenario(const HarnessOptions& options, int kills);

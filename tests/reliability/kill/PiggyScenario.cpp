@@ -1,0 +1,181 @@
+// The piggy bank bought through the host is paid out exactly once: its
+// coins go into the balance and the bank is emptied, however the program
+// ends. The product waits on the title until the map runs, so each run
+// fills the bank (set-int), reports the product on the title, while the map
+// fades in or on the map, and opens the map; a run that finds the product
+// still pending in the store only opens the map, which must pay it then.
+//
+// The store is read straight from the file before and after each run. A
+// run moves it through stages: as found, filled, reported (pending), paid
+// (coins up by the bank's content, the bank empty, nothing pending). Each
+// stage is acknowledged by an answer: the fill by the query after it, the
+// report by the "bridge" query after it, the payment by the queries after
+// the map ran. After a kill the store must be at the last acknowledged
+// stage or the one after it (a step cut short by the kill is stored whole
+// or not at all), never elsewhere; a whole run must reach the payment.
+
+#include "Scenarios.h"
+
+#include "StoreFile.h"
+
+#include "shop/ShopCatalogue.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kBankKey = "biggyBankGoldNum";
+constexpr int kNoProduct = -1;
+
+struct Piggy {
+    int coins = 0;
+    int bank = 0;
+    int pending = kNoProduct;
+    bool operator==(const Piggy&) const = default;
+};
+
+std::string describe(const Piggy& p) {
+    return "coins " + std::to_string(p.coins) + ", bank " + std::to_string(p.bank) + ", pending " +
+           std::to_string(p.pending);
+}
+
+Piggy fromStore(const StoreValues& values) {
+    return {valueOr(values, "gold", 0), valueOr(values, kBankKey, 0), valueOr(values, "game_bought_item", kNoProduct)};
+}
+
+Piggy paid(Piggy p) { return {p.coins + p.bank, 0, kNoProduct}; }
+
+const std::string kQueries =
+    std::string("get-int gold 0\nget-int ") + kBankKey + " 0\nget-int game_bought_item " + std::to_string(kNoProduct) + "\n";
+constexpr size_t kQueryAnswers = 3;
+
+std::optional<Piggy> answered(const DriverRun& run, size_t at) {
+    if (run.answers.size() < at + kQueryAnswers) return std::nullopt;
+    const auto value = [&](size_t i) { return run.answers[at + i]["value"].get<int>(); };
+    return Piggy{value(0), value(1), value(2)};
+}
+
+enum class Where { Title, Fade, Map };
+constexpr const char* kWhereNames[] = {"on the title", "while the map fades in", "on the map"};
+
+} // namespace
+
+int runPiggyScenario(const HarnessOptions& options, int kills) {
+    KillSeries series(options, "piggy", kills);
+    series.setExtraFlags({"--clock", "1700000000"});
+    std::mt19937& random = series.random();
+    const std::string report = "host bought " + std::to_string(shop::kProductPiggyBank) + "\nbridge\n";
+    const std::string openMap = "open-map\nframes 70\n"; // past the fade: the map runs
+    const size_t launched = 2 * kQueryAnswers;
+    int payments = 0, pendingAtStart = 0, killedInLaunch = 0;
+    int cutBeforeAck = 0, cutBeforeAckStored = 0, cutAfterAck = 0, cutAfterAckPaid = 0;
+    int reportsBy[3] = {};
+
+    for (bool last = false; !last;) {
+        last = series.lastRun();
+        const auto stored = readStore(series.dataDir());
+        if (!stored) return failRun(series, "the store cannot be read before the run");
+        const bool fresh = stored->empty();
+        const Piggy found = fromStore(*stored);
+        if (found.pending != kNoProduct && found.pending != shop::kProductPiggyBank)
+            return failRun(series, "a product that was never reported is pending: " + describe(found));
+
+        // The run's steps: a fill and a report, or (with the product still
+        // pending) none; then the map, which pays.
+        DriverScript script{kQueries + "launch\n" + kQueries, launched, ""};
+        std::string& commands = script.tail;
+        std::optional<Where> where;
+        int fill = found.bank;
+        if (found.pending == shop::kProductPiggyBank) {
+            ++pendingAtStart;
+            commands += openMap;
+        } else {
+            while (fill == found.bank) fill = std::uniform_int_distribution<int>(1, 600)(random);
+            where = static_cast<Where>(random() % 3);
+            ++reportsBy[static_cast<int>(*where)];
+            const std::string frames = "frames " + std::to_string(std::uniform_int_distribution<int>(0, 20)(random)) + "\n";
+            commands += "set-int " + std::string(kBankKey) + " " + std::to_string(fill) + "\nget-int " + kBankKey + " 0\n";
+            if (*where == Where::Title) commands += report + frames + openMap;
+            if (*where == Where::Fade) commands += "open-map\n" + frames + report + "frames 70\n";
+            if (*where == Where::Map) commands += openMap + report + frames;
+        }
+        // The answer that acknowledges each stage past the first.
+        std::vector<size_t> acks;
+        if (where) acks = {launched, launched + 1};
+        const size_t finalQueries = launched + acks.size();
+        acks.push_back(finalQueries);
+        commands += kQueries + "quit\n";
+
+        const DriverRun run = series.run(script, finalQueries + 1);
+        if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
+        const auto after = readStore(series.dataDir());
+        if (!after) return failRun(series, "the store cannot be read after the run");
+        const Piggy left = fromStore(*after);
+
+        // A new installation starts from what its first launch wrote.
+        const auto launchedState = answered(run, kQueryAnswers);
+        Piggy start = found;
+        if (fresh) {
+            if (!launchedState) return failRun(series, "the first launch did not answer");
+            start = *launchedState;
+        }
+        std::vector<Piggy> stages = {start};
+        if (where) {
+            stages.push_back({start.coins, fill, kNoProduct});
+            stages.push_back({start.coins, fill, shop::kProductPiggyBank});
+        }
+        stages.push_back(paid(stages.back()));
+
+        // What the driver answered agrees with the store as found and with
+        // each step; the title pays nothing out.
+        if (const auto atStart = answered(run, 0); atStart && !fresh && *atStart != found)
+            return failRun(series, "the driver read " + describe(*atStart) + ", the file holds " + describe(found));
+        if (launchedState && *launchedState != stages.front())
+            return failRun(series, "the launch on the title changed " + describe(stages.front()) + " to " +
+                                       describe(*launchedState));
+        if (!launchedState) {
+            if (!run.killed) return failRun(series, "the driver ended before its launch answered");
+            ++killedInLaunch;
+        }
+        if (where && run.answers.size() > acks[0] && run.answers[acks[0]]["value"] != stages[1].bank)
+            return failRun(series, "the bank did not hold what was put in");
+        if (where && run.answers.size() > acks[1] && run.answers[acks[1]]["boughtItem"] != shop::kProductPiggyBank)
+            return failRun(series, "the bridge did not hold the report");
+        if (const auto end = answered(run, finalQueries); end && *end != stages.back())
+            return failRun(series, "after the map ran expected " + describe(stages.back()) + ", the driver read " +
+                                       describe(*end));
+
+        size_t acknowledged = 0;
+        while (acknowledged < acks.size() && run.answers.size() > acks[acknowledged]) ++acknowledged;
+        const Piggy& sure = stages[acknowledged];
+        if (left != sure && !(acknowledged + 1 < stages.size() && left == stages[acknowledged + 1]))
+            return failRun(series, "the store holds " + describe(left) + "; expected " + describe(sure) +
+                                       (acknowledged + 1 < stages.size() ? " or " + describe(stages[acknowledged + 1])
+                                                                         : std::string()));
+        if (!run.killed && !(left == stages.back())) return failRun(series, "a whole run did not pay the piggy bank");
+        if (left == stages.back()) ++payments;
+        // A kill after the report was acknowledged leaves it pending or paid;
+        // one before it leaves no report or a stored one.
+        if (run.killed && where) {
+            const size_t reportStage = 2;
+            if (acknowledged >= reportStage) {
+                ++cutAfterAck;
+                if (left == stages.back()) ++cutAfterAckPaid;
+            } else {
+                ++cutBeforeAck;
+                if (left.pending == shop::kProductPiggyBank) ++cutBeforeAckStored;
+            }
+        }
+    }
+
+    series.printSummary();
+    std::printf("  piggy banks paid out, each once: %d (reported %s %d, %s %d, %s %d times)\n", payments,
+                kWhereNames[0], reportsBy[0], kWhereNames[1], reportsBy[1], kWhereNames[2], reportsBy[2]);
+    std::printf("  killed before the report was acknowledged: %d (%d had stored it)\n", cutBeforeAck,
+                cutBeforeAckStored);
+    std::printf("  killed after the report was acknowledged: %d (%d after the payment)\n", cutAfterAck,
+                cutAfterAckPaid);
+    std::printf("  restarts that found the product pending and paid it on the map: %d\n", pendingAtStart);
+    std::printf("  killed during the launch: %d\n", killedInLaunch);
+    return 0;
+}
