@@ -1,18 +1,20 @@
 // The piggy bank bought through the host is paid out exactly once: its
 // coins go into the balance and the bank is emptied, however the program
-// ends. The product waits on the title until the map runs, so each run
-// fills the bank (set-int), reports the product on the title, while the map
-// fades in or on the map, and opens the map; a run that finds the product
-// still pending in the store only opens the map, which must pay it then.
+// ends. The product waits on the title until the map runs. Each run fills
+// the bank (set-int), reports the product on the title, while the map fades
+// in or on the map (then at least one frame follows), and lets the map pay;
+// a run that finds the product still pending in the store opens the map
+// first, which must pay it once, before its own fill and report.
 //
 // The store is read straight from the file before and after each run. A
-// run moves it through stages: as found, filled, reported (pending), paid
-// (coins up by the bank's content, the bank empty, nothing pending). Each
-// stage is acknowledged by an answer: the fill by the query after it, the
-// report by the "bridge" query after it, the payment by the queries after
-// the map ran. After a kill the store must be at the last acknowledged
-// stage or the one after it (a step cut short by the kill is stored whole
-// or not at all), never elsewhere; a whole run must reach the payment.
+// run moves it through stages: as found, (paid,) filled, reported
+// (pending), paid (coins up by the bank's content, the bank empty, nothing
+// pending). Each stage is acknowledged by an answer: a payment by the
+// queries after the map ran, the fill by the query after it, the report by
+// the "bridge" query after it. After a kill the store must be at the last
+// acknowledged stage or the one after it (a step cut short by the kill is
+// stored whole or not at all), never elsewhere; a whole run must reach the
+// last payment, and every answer must show its stage.
 
 #include "Scenarios.h"
 
@@ -45,8 +47,8 @@ Piggy fromStore(const StoreValues& values) {
 
 Piggy paid(Piggy p) { return {p.coins + p.bank, 0, kNoProduct}; }
 
-const std::string kQueries =
-    std::string("get-int gold 0\nget-int ") + kBankKey + " 0\nget-int game_bought_item " + std::to_string(kNoProduct) + "\n";
+const std::string kQueries = std::string("get-int gold 0\nget-int ") + kBankKey + " 0\nget-int game_bought_item " +
+                             std::to_string(kNoProduct) + "\n";
 constexpr size_t kQueryAnswers = 3;
 
 std::optional<Piggy> answered(const DriverRun& run, size_t at) {
@@ -67,7 +69,7 @@ int runPiggyScenario(const HarnessOptions& options, int kills) {
     const std::string report = "host bought " + std::to_string(shop::kProductPiggyBank) + "\nbridge\n";
     const std::string openMap = "open-map\nframes 70\n"; // past the fade: the map runs
     const size_t launched = 2 * kQueryAnswers;
-    int payments = 0, pendingAtStart = 0, killedInLaunch = 0;
+    int payments = 0, pendingAtStart = 0, paidAtStart = 0, killedInLaunch = 0;
     int cutBeforeAck = 0, cutBeforeAckStored = 0, cutAfterAck = 0, cutAfterAckPaid = 0;
     int reportsBy[3] = {};
 
@@ -80,33 +82,37 @@ int runPiggyScenario(const HarnessOptions& options, int kills) {
         if (found.pending != kNoProduct && found.pending != shop::kProductPiggyBank)
             return failRun(series, "a product that was never reported is pending: " + describe(found));
 
-        // The run's steps: a fill and a report, or (with the product still
-        // pending) none; then the map, which pays.
+        // The run's steps: with the product still pending the map opens
+        // first and pays it; then a fill, a report and the map, which pays.
+        // `acks` holds the answer that acknowledges each stage past the first.
+        const bool settleFirst = found.pending == shop::kProductPiggyBank;
         DriverScript script{kQueries + "launch\n" + kQueries, launched, ""};
         std::string& commands = script.tail;
-        std::optional<Where> where;
-        int fill = found.bank;
-        if (found.pending == shop::kProductPiggyBank) {
-            ++pendingAtStart;
-            commands += openMap;
-        } else {
-            while (fill == found.bank) fill = std::uniform_int_distribution<int>(1, 600)(random);
-            where = static_cast<Where>(random() % 3);
-            ++reportsBy[static_cast<int>(*where)];
-            const std::string frames = "frames " + std::to_string(std::uniform_int_distribution<int>(0, 20)(random)) + "\n";
-            commands += "set-int " + std::string(kBankKey) + " " + std::to_string(fill) + "\nget-int " + kBankKey + " 0\n";
-            if (*where == Where::Title) commands += report + frames + openMap;
-            if (*where == Where::Fade) commands += "open-map\n" + frames + report + "frames 70\n";
-            if (*where == Where::Map) commands += openMap + report + frames;
-        }
-        // The answer that acknowledges each stage past the first.
         std::vector<size_t> acks;
-        if (where) acks = {launched, launched + 1};
-        const size_t finalQueries = launched + acks.size();
-        acks.push_back(finalQueries);
+        size_t answers = launched;
+        if (settleFirst) {
+            ++pendingAtStart;
+            commands += openMap + kQueries;
+            acks.push_back(answers);
+            answers += kQueryAnswers;
+        }
+        const int bankBefore = settleFirst ? 0 : found.bank;
+        int fill = bankBefore;
+        while (fill == bankBefore) fill = std::uniform_int_distribution<int>(1, 600)(random);
+        commands += "set-int " + std::string(kBankKey) + " " + std::to_string(fill) + "\nget-int " + kBankKey + " 0\n";
+        acks.push_back(answers++);
+        // The title is left behind once the map has paid.
+        const auto where = static_cast<Where>(settleFirst ? 1 + random() % 2 : random() % 3);
+        ++reportsBy[static_cast<int>(where)];
+        const std::string frames = "frames " + std::to_string(std::uniform_int_distribution<int>(1, 20)(random)) + "\n";
+        if (where == Where::Title) commands += report + frames + openMap;
+        if (where == Where::Fade) commands += "open-map\n" + frames + report + "frames 70\n";
+        if (where == Where::Map) commands += (settleFirst ? "" : openMap) + report + frames;
+        acks.push_back(answers++);
+        acks.push_back(answers);
         commands += kQueries + "quit\n";
 
-        const DriverRun run = series.run(script, finalQueries + 1);
+        const DriverRun run = series.run(script, acks.back() + 1);
         if (const std::string problem = series.checkAfterRun(run); !problem.empty()) return failRun(series, problem);
         const auto after = readStore(series.dataDir());
         if (!after) return failRun(series, "the store cannot be read after the run");
@@ -120,11 +126,12 @@ int runPiggyScenario(const HarnessOptions& options, int kills) {
             start = *launchedState;
         }
         std::vector<Piggy> stages = {start};
-        if (where) {
-            stages.push_back({start.coins, fill, kNoProduct});
-            stages.push_back({start.coins, fill, shop::kProductPiggyBank});
-        }
+        if (settleFirst) stages.push_back(paid(start));
+        const int coins = stages.back().coins;
+        stages.push_back({coins, fill, kNoProduct});
+        stages.push_back({coins, fill, shop::kProductPiggyBank});
         stages.push_back(paid(stages.back()));
+        const size_t reportStage = stages.size() - 2;
 
         // What the driver answered agrees with the store as found and with
         // each step; the title pays nothing out.
@@ -137,45 +144,52 @@ int runPiggyScenario(const HarnessOptions& options, int kills) {
             if (!run.killed) return failRun(series, "the driver ended before its launch answered");
             ++killedInLaunch;
         }
-        if (where && run.answers.size() > acks[0] && run.answers[acks[0]]["value"] != stages[1].bank)
-            return failRun(series, "the bank did not hold what was put in");
-        if (where && run.answers.size() > acks[1] && run.answers[acks[1]]["boughtItem"] != shop::kProductPiggyBank)
-            return failRun(series, "the bridge did not hold the report");
-        if (const auto end = answered(run, finalQueries); end && *end != stages.back())
-            return failRun(series, "after the map ran expected " + describe(stages.back()) + ", the driver read " +
-                                       describe(*end));
+        for (size_t stage = 1; stage < stages.size(); ++stage) {
+            const size_t at = acks[stage - 1];
+            const bool query = stage != reportStage - 1 && stage != reportStage;
+            if (run.answers.size() < at + (query ? kQueryAnswers : 1)) break;
+            const bool agrees = stage == reportStage - 1 ? run.answers[at]["value"] == fill
+                                : stage == reportStage   ? run.answers[at]["boughtItem"] == shop::kProductPiggyBank
+                                                         : *answered(run, at) == stages[stage];
+            if (!agrees)
+                return failRun(series, "the driver answered " +
+                                           (query ? describe(*answered(run, at)) : run.answers[at].dump()) +
+                                           ", expected " + describe(stages[stage]));
+        }
 
         size_t acknowledged = 0;
         while (acknowledged < acks.size() && run.answers.size() > acks[acknowledged]) ++acknowledged;
         const Piggy& sure = stages[acknowledged];
-        if (left != sure && !(acknowledged + 1 < stages.size() && left == stages[acknowledged + 1]))
+        const bool hasNext = acknowledged + 1 < stages.size();
+        if (left != sure && !(hasNext && left == stages[acknowledged + 1]))
             return failRun(series, "the store holds " + describe(left) + "; expected " + describe(sure) +
-                                       (acknowledged + 1 < stages.size() ? " or " + describe(stages[acknowledged + 1])
-                                                                         : std::string()));
-        if (!run.killed && !(left == stages.back())) return failRun(series, "a whole run did not pay the piggy bank");
+                                       (hasNext ? " or " + describe(stages[acknowledged + 1]) : std::string()));
+        if (!run.killed && left != stages.back()) return failRun(series, "a whole run did not pay the piggy bank");
+        if (settleFirst && left != start) ++paidAtStart;
         if (left == stages.back()) ++payments;
+        if (!run.killed) continue;
         // A kill after the report was acknowledged leaves it pending or paid;
         // one before it leaves no report or a stored one.
-        if (run.killed && where) {
-            const size_t reportStage = 2;
-            if (acknowledged >= reportStage) {
-                ++cutAfterAck;
-                if (left == stages.back()) ++cutAfterAckPaid;
-            } else {
-                ++cutBeforeAck;
-                if (left.pending == shop::kProductPiggyBank) ++cutBeforeAckStored;
-            }
+        if (acknowledged >= reportStage) {
+            ++cutAfterAck;
+            if (left == stages.back()) ++cutAfterAckPaid;
+        } else {
+            ++cutBeforeAck;
+            if (left == stages[reportStage]) ++cutBeforeAckStored;
         }
     }
 
     series.printSummary();
-    std::printf("  piggy banks paid out, each once: %d (reported %s %d, %s %d, %s %d times)\n", payments,
-                kWhereNames[0], reportsBy[0], kWhereNames[1], reportsBy[1], kWhereNames[2], reportsBy[2]);
+    std::printf("  piggy banks paid out in the run that reported them: %d "
+                "(reported %s %d, %s %d, %s %d times)\n",
+                payments, kWhereNames[0], reportsBy[0], kWhereNames[1], reportsBy[1], kWhereNames[2], reportsBy[2]);
     std::printf("  killed before the report was acknowledged: %d (%d had stored it)\n", cutBeforeAck,
                 cutBeforeAckStored);
     std::printf("  killed after the report was acknowledged: %d (%d after the payment)\n", cutAfterAck,
                 cutAfterAckPaid);
-    std::printf("  restarts that found the product pending and paid it on the map: %d\n", pendingAtStart);
+    std::printf("  restarts that found the product pending: %d (%d paid it on "
+                "the map, once)\n",
+                pendingAtStart, paidAtStart);
     std::printf("  killed during the launch: %d\n", killedInLaunch);
     return 0;
 }
