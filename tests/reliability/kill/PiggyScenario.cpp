@@ -84,30 +84,33 @@ int runPiggyScenario(const HarnessOptions& options, int kills) {
 
         // The run's steps: with the product still pending the map opens
         // first and pays it; then a fill, a report and the map, which pays.
-        // `acks` holds the answer that acknowledges each stage past the first.
+        // A map opened first goes in the head, so that the kills aimed at the
+        // tail fall on the steps and not on building the map. `acks` holds
+        // the answer that acknowledges each stage past the first.
         const bool settleFirst = found.pending == shop::kProductPiggyBank;
+        // The title is left behind once the map has paid.
+        const auto where = static_cast<Where>(settleFirst ? 1 + random() % 2 : random() % 3);
+        const bool mapFirst = settleFirst || where == Where::Map;
+        ++reportsBy[static_cast<int>(where)];
         DriverScript script{kQueries + "launch\n" + kQueries, launched, ""};
-        std::string& commands = script.tail;
         std::vector<size_t> acks;
-        size_t answers = launched;
-        if (settleFirst) {
-            ++pendingAtStart;
-            commands += openMap + kQueries;
-            acks.push_back(answers);
-            answers += kQueryAnswers;
+        if (mapFirst) {
+            if (settleFirst) ++pendingAtStart;
+            script.head += openMap + kQueries;
+            acks.push_back(script.headAnswers);
+            script.headAnswers += kQueryAnswers;
         }
+        size_t answers = script.headAnswers;
+        std::string& commands = script.tail;
         const int bankBefore = settleFirst ? 0 : found.bank;
         int fill = bankBefore;
         while (fill == bankBefore) fill = std::uniform_int_distribution<int>(1, 600)(random);
         commands += "set-int " + std::string(kBankKey) + " " + std::to_string(fill) + "\nget-int " + kBankKey + " 0\n";
         acks.push_back(answers++);
-        // The title is left behind once the map has paid.
-        const auto where = static_cast<Where>(settleFirst ? 1 + random() % 2 : random() % 3);
-        ++reportsBy[static_cast<int>(where)];
         const std::string frames = "frames " + std::to_string(std::uniform_int_distribution<int>(1, 20)(random)) + "\n";
         if (where == Where::Title) commands += report + frames + openMap;
         if (where == Where::Fade) commands += "open-map\n" + frames + report + "frames 70\n";
-        if (where == Where::Map) commands += (settleFirst ? "" : openMap) + report + frames;
+        if (where == Where::Map) commands += report + frames;
         acks.push_back(answers++);
         acks.push_back(answers);
         commands += kQueries + "quit\n";
@@ -126,7 +129,8 @@ int runPiggyScenario(const HarnessOptions& options, int kills) {
             start = *launchedState;
         }
         std::vector<Piggy> stages = {start};
-        if (settleFirst) stages.push_back(paid(start));
+        // The map opened first pays what was pending and nothing else.
+        if (mapFirst) stages.push_back(settleFirst ? paid(start) : start);
         const int coins = stages.back().coins;
         stages.push_back({coins, fill, kNoProduct});
         stages.push_back({coins, fill, shop::kProductPiggyBank});
