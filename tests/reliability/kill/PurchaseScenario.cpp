@@ -74,8 +74,8 @@ int runPurchaseScenario(const HarnessOptions& options, int kills) {
     for (bool last = false; !last;) {
         last = series.lastRun();
         // The products of this run: the fifteen but the piggy bank (which
-        // waits on the title for a scene that pays it out), and numbers no
-        // product has.
+        // waits on the title for a scene that pays it out; PiggyScenario.cpp
+        // covers it), and numbers no product has.
         std::vector<int> products;
         DriverScript script{stateQueries() + "launch\n" + stateQueries(), launched, ""};
         std::string& commands = script.tail;
